@@ -1,0 +1,93 @@
+#include "app/program.h"
+
+#include "platform/filetest.h"
+#include "platform/launcher.h"
+#include "platform/messagebox.h"
+#include "platform/randomsource.h"
+#include "platform/registry.h"
+#include "platform/settingsstore.h"
+#include "platform/sysinfoservices.h"
+#include "windows/about/frmabout.h"
+#include "windows/main/form1.h"
+#include "windows/newnumber/newnumber.h"
+#include "windows/splash/frmsplash.h"
+
+Services::Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+Services::~Services() = default;
+
+Services Services::system()
+{
+    Services services;
+    services.messageBox = std::make_unique<QtMessageBox>();
+    services.random = std::make_unique<StdRandomSource>();
+    services.settings = std::make_unique<IniSettingsStore>();
+    services.registry = makeSystemRegistry();
+    services.launcher = makeSystemLauncher();
+    services.fileTest = makeSystemFileTest();
+    return services;
+}
+
+Program::Program(Services services) : services_(std::move(services)) {}
+
+Program::~Program() = default;
+
+void Program::start()
+{
+    splashWindow().show();
+}
+
+Form1& Program::mainWindow()
+{
+    if (!mainWindow_)
+        mainWindow_ = std::make_unique<Form1>(*this);
+    return *mainWindow_;
+}
+
+NewNumber& Program::newNumberDialog()
+{
+    if (!newNumberDialog_)
+        newNumberDialog_ = std::make_unique<NewNumber>(*this);
+    return *newNumberDialog_;
+}
+
+frmAbout& Program::aboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = std::make_unique<frmAbout>(*this);
+    return *aboutBox_;
+}
+
+frmSplash& Program::splashWindow()
+{
+    if (!splashWindow_)
+        splashWindow_ = std::make_unique<frmSplash>(*this);
+    return *splashWindow_;
+}
+
+void Program::formUnloaded(Form& form)
+{
+    // The program lives in its main window: when that closes, the others
+    // close with it.
+    if (&form == mainWindow_.get()) {
+        for (Form* other : {static_cast<Form*>(newNumberDialog_.get()),
+                            static_cast<Form*>(aboutBox_.get()),
+                            static_cast<Form*>(splashWindow_.get())}) {
+            if (other)
+                other->unload();
+        }
+    }
+    if (!ended_ && !anyLoaded()) {
+        ended_ = true;
+        if (onEnd_)
+            onEnd_();
+    }
+}
+
+bool Program::anyLoaded() const
+{
+    return (mainWindow_ && mainWindow_->isLoaded()) ||
+           (newNumberDialog_ && newNumberDialog_->isLoaded()) ||
+           (aboutBox_ && aboutBox_->isLoaded()) || (splashWindow_ && splashWindow_->isLoaded());
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class Form;
+class QMenuBar;
+class QPushButton;
+
+// Told when one of the program's windows has been unloaded.
+class FormHost {
+public:
+    virtual void formUnloaded(Form& form) = 0;
+
+protected:
+    ~FormHost() = default;
+};
+
+// What a window looks like before any procedure has touched it.
+struct FormDesign {
+    QString caption;
+    QSize clientTwips;
+    Qt::WindowFlags flags;
+    std::optional<QPoint> placeTwips; // the client area's top-left; centred when absent
+    int outerHeightTwips = 0;         // title bar and menu bar included, where it matters
+    bool playerMayClose = true;       // close box, Alt+F4 and the like
+};
+
+// The on-screen part of a form: a fixed-size client area, below a menu bar
+// where the form has one. A close request from the window system unloads the
+// form, or is refused where the player may not close it.
+class FormWindow final : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(Form& form, const FormDesign& design);
+
+    QWidget* client() const { return client_; }
+    void setMenuBar(QMenuBar* menuBar);
+    void setClientHeight(int pixels);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form& form_;
+    QWidget* client_;
+};
+
+// One of the program's windows. The object lives as long as the program and
+// keeps its public variables; its on-screen window exists from load to
+// unload, and each load builds it anew from the design values.
+class Form {
+public:
+    Form(FormHost& host, FormDesign design);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Creates the on-screen window, then runs Form_Load. Does nothing when loaded.
+    void load();
+    // Runs Form_Unload, then destroys the on-screen window. Does nothing when
+    // not loaded.
+    void unload();
+    // Loads when needed, then makes the window visible and brings it forward.
+    void show();
+
+    bool isLoaded() const { return window_ != nullptr; }
+    FormWindow* window() const { return window_; }
+    const FormDesign& design() const { return design_; }
+
+    // Sets the outer height, title bar and menu bar included, counting the
+    // decorations as large as in the design, whatever the window system draws.
+    void setOuterHeight(int twips);
+
+protected:
+    // Builds the controls at their design values and connects their events.
+    virtual void createControls(FormWindow& window) = 0;
+    // Forgets the controls once their window has gone.
+    virtual void dropControls() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    // Enter anywhere in the window presses the default button, Esc the cancel
+    // button, while that button is enabled and visible.
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
+
+private:
+    FormHost& host_;
+    FormDesign design_;
+    FormWindow* window_ = nullptr;
+    bool placed_ = false;
+};

@@ -1,0 +1,11 @@
+#include "platform/messagebox.h"
+
+#include "platform/title.h"
+
+#include <QMessageBox>
+
+void QtMessageBox::show(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
+    box.exec();
+}

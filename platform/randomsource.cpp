@@ -1,0 +1,33 @@
+#include "platform/randomsource.h"
+
+#include <QTime>
+
+#include <bit>
+#include <cstdint>
+
+void StdRandomSource::randomize(float secondsSinceMidnight)
+{
+    engine_.seed(std::bit_cast<std::uint32_t>(secondsSinceMidnight));
+}
+
+double StdRandomSource::next()
+{
+    return uniform_(engine_);
+}
+
+void ScriptedRandomSource::randomize(float)
+{
+    ++seedings;
+}
+
+double ScriptedRandomSource::next()
+{
+    if (values.isEmpty())
+        return 0.0;
+    return values.size() > 1 ? values.takeFirst() : values.first();
+}
+
+float secondsSinceMidnight()
+{
+    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}

@@ -1,0 +1,31 @@
+#include "platform/statusbar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+StatusBar::StatusBar(QWidget* parent, const QList<int>& panelWidths) : QFrame(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(2);
+    for (int i = 0; i < panelWidths.size(); ++i) {
+        auto* panel = new QLabel(this);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setIndent(2);
+        panel->setAccessibleName(tr("Status panel %1").arg(i + 1));
+        if (i + 1 < panelWidths.size())
+            panel->setFixedWidth(panelWidths[i]);
+        layout->addWidget(panel, i + 1 < panelWidths.size() ? 0 : 1);
+        panels_.append(panel);
+    }
+}
+
+QString StatusBar::panelText(int index) const
+{
+    return panels_.at(index - 1)->text();
+}
+
+void StatusBar::setPanelText(int index, const QString& text)
+{
+    panels_.at(index - 1)->setText(text);
+}

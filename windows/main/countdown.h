@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The countdown keeps its time as the text of an editable box. These read and
+// write that text with a dot as the decimal separator, whatever the locale.
+
+// The number in the text; nothing when the text is not a number ("nan" is not).
+std::optional<double> countdownValue(const QString& text);
+
+// The shortest text of a number, to 15 significant digits: 7.3, not
+// 7.300000000000001.
+QString countdownText(double seconds);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/imagelist.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class MenuItem;
+class Program;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class StatusBar;
+
+// The main window: the digit pad, the entry, the hint area, the tries and the
+// time left, the status bar and the menu bar.
+class Form1 final : public QObject, public Form {
+    Q_OBJECT
+public:
+    explicit Form1(Program& program);
+    ~Form1() override;
+
+    struct Ui {
+        explicit Ui(FormWindow& window);
+
+        QMenuBar* menuBar;
+        QMenu* fileMnu;
+        MenuItem* newMnu;
+        QAction* sepMnu;
+        MenuItem* exitMnu;
+        QMenu* optMnu;
+        MenuItem* timerMnu;
+        MenuItem* statMnu;
+        MenuItem* listMnu;
+        QMenu* helpMnu;
+        MenuItem* aboutMnu;
+
+        QLineEdit* num;
+        QLabel* Label1;
+        QLabel* Label2;
+        QPushButton* guess;
+        QGroupBox* Frame1;
+        QLabel* Label3;
+        QLabel* hintImg;
+        QListWidget* lstGuesses;
+        QLabel* Label4;
+        QLineEdit* Text1;
+        std::array<QPushButton*, 10> Num1;
+        QPushButton* clear1;
+        QLabel* Label5;
+        QLineEdit* timeLeft;
+        StatusBar* StatusBar1;
+        QTimer* Timer1;
+        ImageList ImgLst1;
+    };
+    // The controls, while the window is loaded.
+    std::unique_ptr<Ui> ui;
+
+    // Guesses taken in the current game, and the latest guess.
+    std::int16_t g = 0;
+    std::int16_t y = 0;
+
+    // Shows picture `index` of the image list in the hint image.
+    void setHintPicture(int index);
+
+    void Num1_Click(std::int16_t Index);
+    void clear1_Click();
+    void guess_Click();
+    void Timer1_Timer();
+    void timerMnu_Click();
+    void newMnu_Click();
+    void exitMnu_Click();
+    void statMnu_Click();
+    void listMnu_Click();
+    void aboutMnu_Click();
+
+protected:
+    void createControls(FormWindow& window) override;
+    void dropControls() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void endGame(const QString& message);
+
+    Program& program_;
+};

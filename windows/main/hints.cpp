@@ -1,0 +1,41 @@
+#include "windows/main/hints.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+Hint hintFor(std::int16_t secret, std::int16_t guess)
+{
+    const bool veryClose = secret - 10 < guess && guess < secret + 10;
+    if (guess > secret)
+        return {veryClose ? QStringLiteral("Lower, but very close!") : QStringLiteral("Lower!"),
+                SecretIsLower};
+    return {veryClose ? QStringLiteral("Higher, but very close!") : QStringLiteral("Higher!"),
+            SecretIsHigher};
+}
+
+QString hintPictureName(int picture)
+{
+    switch (picture) {
+    case NoSuggestion:
+        return QCoreApplication::translate("Form1", "Question mark: no suggestion yet");
+    case SecretIsHigher:
+        return QCoreApplication::translate("Form1", "Up arrow: the number is higher");
+    case SecretIsLower:
+        return QCoreApplication::translate("Form1", "Down arrow: the number is lower");
+    case GameOver:
+        return QCoreApplication::translate("Form1", "Exclamation mark: the game is over");
+    }
+    return {};
+}
+
+std::int16_t entryValue(const QString& entry)
+{
+    int value = 0;
+    for (const QChar c : entry) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = std::min(value * 10 + (c.unicode() - '0'), 32767);
+    }
+    return static_cast<std::int16_t>(value);
+}

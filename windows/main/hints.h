@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The pictures of the main window's image list, by their index there.
+enum HintPicture : int {
+    NoSuggestion = 1,
+    SecretIsHigher = 2,
+    SecretIsLower = 3,
+    GameOver = 4,
+};
+
+struct Hint {
+    QString text;
+    int picture;
+};
+
+// The hint for a guess that missed the secret: the direction the player must
+// move, and whether the guess was within nine of it.
+Hint hintFor(std::int16_t secret, std::int16_t guess);
+
+// What a hint picture shows, for those who cannot see it.
+QString hintPictureName(int picture);
+
+// The value of the entry: its leading decimal digits, 0 when there are none,
+// kept within the 16-bit range.
+std::int16_t entryValue(const QString& entry);
