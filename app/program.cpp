@@ -23,9 +23,9 @@ Services Services::system()
     services.messageBox = std::make_unique<QtMessageBox>();
     services.random = std::make_unique<StdRandomSource>();
     services.settings = std::make_unique<IniSettingsStore>();
-    services.registry = makeSystemRegistry();
-    services.launcher = makeSystemLauncher();
-    services.fileTest = makeSystemFileTest();
+    services.registry = sysinfo::makeSystemRegistry();
+    services.launcher = sysinfo::makeSystemLauncher();
+    services.fileTest = sysinfo::makeSystemFileTest();
     return services;
 }
 

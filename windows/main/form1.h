@@ -88,7 +88,9 @@ protected:
     void Form_Unload() override;
 
 private:
-    void endGame(const QString& message);
+    // Shows the end of a game: the game-over picture, no more guesses, the
+    // hint text as a message, then the new-number dialog.
+    void endGame();
 
     Program& program_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A straight horizontal or vertical line between two points given in twips,
+// drawn inside its bounds.
+class Line final : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, QPoint fromTwips, QPoint toTwips, const QColor& colour,
+         int widthPixels = 1);
+
+    QColor colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+};

@@ -1,0 +1,377 @@
+#include "windows/main/form1.h"
+
+#include "app/program.h"
+#include "platform/menuitem.h"
+#include "platform/messagebox.h"
+#include "platform/randomsource.h"
+#include "platform/settingsstore.h"
+#include "platform/statusbar.h"
+#include "platform/title.h"
+#include "platform/twips.h"
+#include "windows/about/frmabout.h"
+#include "windows/main/countdown.h"
+#include "windows/main/hints.h"
+#include "windows/newnumber/newnumber.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+FormDesign windowDesign()
+{
+    FormDesign d;
+    d.caption = programTitle();
+    d.clientTwips = QSize(3705, 2130);
+    d.flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    d.outerHeightTwips = 2805;
+    return d;
+}
+
+// Outer heights of the window with the status bar hidden and shown.
+constexpr int heightWithoutStatusBar = 2580;
+constexpr int heightWithStatusBar = 2805;
+
+const QString settingsSection = QStringLiteral("Settings");
+const QString timerKey = QStringLiteral("Timer");
+const QString listKey = QStringLiteral("List Guesses");
+
+// Digit pad: left and top of each digit's button.
+constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},
+                                 {2760, 270}, {3000, 270}, {3240, 270}, {2760, 510},
+                                 {3000, 510}, {3240, 510}};
+
+template <typename Control> Control* place(Control* control, const QRect& twipsRect)
+{
+    control->setGeometry(twipsRect);
+    return control;
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& where)
+{
+    auto* control = place(new QLabel(text, parent), where);
+    control->setTextFormat(Qt::PlainText);
+    return control;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& text, const QRect& where, const QString& name)
+{
+    auto* control = place(new QLineEdit(text, parent), where);
+    control->setAccessibleName(name);
+    control->setTextMargins(0, 0, 0, 0);
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QRect& where)
+{
+    auto* control = place(new QPushButton(text, parent), where);
+    control->setAutoDefault(false);
+    return control;
+}
+
+// A "True"/"False" text or a number, as a truth value; anything else is false.
+bool truthValue(const QString& text)
+{
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    return isNumber && !std::isnan(number) && number != 0;
+}
+
+} // namespace
+
+Form1::Ui::Ui(FormWindow& window)
+    : ImgLst1({QStringLiteral(":/resources/hint1.png"), QStringLiteral(":/resources/hint2.png"),
+               QStringLiteral(":/resources/hint3.png"), QStringLiteral(":/resources/hint4.png")})
+{
+    menuBar = new QMenuBar(&window);
+    fileMnu = menuBar->addMenu(tr("&File"));
+    newMnu = new MenuItem(tr("&New Number"), QKeySequence(Qt::Key_F2), &window);
+    fileMnu->addAction(newMnu);
+    sepMnu = fileMnu->addSeparator();
+    exitMnu = new MenuItem(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
+    fileMnu->addAction(exitMnu);
+    optMnu = menuBar->addMenu(tr("&Options"));
+    timerMnu = new MenuItem(tr("&Timer"), QKeySequence(Qt::CTRL | Qt::Key_T), &window, true);
+    statMnu = new MenuItem(tr("&Status Bar"), QKeySequence(Qt::CTRL | Qt::Key_S), &window, true);
+    listMnu = new MenuItem(tr("&List Guesses"), QKeySequence(Qt::CTRL | Qt::Key_L), &window, true);
+    optMnu->addActions({timerMnu, statMnu, listMnu});
+    helpMnu = menuBar->addMenu(tr("&Help"));
+    aboutMnu = new MenuItem(tr("&About..."), QKeySequence(), &window);
+    helpMnu->addAction(aboutMnu);
+    // Shortcuts work while the menus are closed.
+    window.addActions({newMnu, exitMnu, timerMnu, statMnu, listMnu, aboutMnu});
+    window.setMenuBar(menuBar);
+
+    QWidget* client = window.client();
+    num = textBox(client, QString(), twips::rect(1530, 30, 375, 285), tr("Your guess"));
+    num->setMaxLength(2);
+    num->setReadOnly(true);
+    Label1 = label(client, tr("Guess A Number:"), twips::rect(90, 30, 1335, 255));
+    Label2 = label(client, QStringLiteral("(0-99)"), twips::rect(2010, 30, 495, 255));
+    guess = button(client, tr("Guess"), twips::rect(2640, 1500, 975, 375));
+
+    Frame1 = place(new QGroupBox(tr("Hint:"), client), twips::rect(60, 360, 2655, 1095));
+    Label3 = label(Frame1, tr("No Suggestions"), twips::rect(120, 240, 1875, 495));
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setWordWrap(true);
+    hintImg = place(new QLabel(Frame1), twips::rect(1980, 240, 615, 765));
+    hintImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lstGuesses = place(new QListWidget(Frame1), twips::rect(1230, 480, 675, 450));
+    lstGuesses->setAccessibleName(tr("Your guesses"));
+
+    Label4 = label(client, tr("Tries Left:"), twips::rect(90, 1560, 735, 255));
+    Text1 = textBox(client, QStringLiteral("10"), twips::rect(810, 1560, 375, 255),
+                    tr("Tries left"));
+    Text1->setReadOnly(true);
+    Label4->setBuddy(Text1);
+    for (int digit = 0; digit < 10; ++digit) {
+        const QPoint at = padPlace[digit];
+        Num1[digit] = button(client, QString::number(digit), twips::rect(at.x(), at.y(), 255, 255));
+    }
+    clear1 = button(client, tr("Clear"), twips::rect(2910, 1080, 495, 255));
+    Label5 = label(client, tr("Time Left:"), twips::rect(1440, 1560, 735, 255));
+    timeLeft = textBox(client, QString(), twips::rect(2160, 1530, 375, 285), tr("Time left"));
+    Label5->setBuddy(timeLeft);
+    StatusBar1 = place(new StatusBar(client, {twips::toPixels(1852), twips::toPixels(1852)}),
+                       twips::rect(0, 1875, 3705, 255));
+    StatusBar1->setPanelText(1, tr("Tries: "));
+    StatusBar1->setPanelText(2, tr("Seconds Left:"));
+
+    QWidget::setTabOrder(num, guess);
+    QWidget::setTabOrder(guess, Text1);
+    QWidget::setTabOrder(Text1, Num1[1]);
+    for (int digit = 1; digit < 9; ++digit)
+        QWidget::setTabOrder(Num1[digit], Num1[digit + 1]);
+    QWidget::setTabOrder(Num1[9], Num1[0]);
+    QWidget::setTabOrder(Num1[0], clear1);
+    QWidget::setTabOrder(clear1, timeLeft);
+    QWidget::setTabOrder(timeLeft, lstGuesses);
+
+    Timer1 = new QTimer(&window);
+    Timer1->setInterval(1000);
+}
+
+Form1::Form1(Program& program) : Form(program, windowDesign()), program_(program) {}
+
+Form1::~Form1() = default;
+
+void Form1::createControls(FormWindow& window)
+{
+    ui = std::make_unique<Ui>(window);
+    setHintPicture(NoSuggestion);
+    setDefaultButton(ui->guess);
+
+    connect(ui->newMnu, &QAction::triggered, this, &Form1::newMnu_Click);
+    connect(ui->exitMnu, &QAction::triggered, this, &Form1::exitMnu_Click);
+    connect(ui->timerMnu, &QAction::triggered, this, &Form1::timerMnu_Click);
+    connect(ui->statMnu, &QAction::triggered, this, &Form1::statMnu_Click);
+    connect(ui->listMnu, &QAction::triggered, this, &Form1::listMnu_Click);
+    connect(ui->aboutMnu, &QAction::triggered, this, &Form1::aboutMnu_Click);
+    for (int digit = 0; digit < 10; ++digit)
+        connect(ui->Num1[digit], &QPushButton::clicked, this,
+                [this, digit] { Num1_Click(static_cast<std::int16_t>(digit)); });
+    connect(ui->clear1, &QPushButton::clicked, this, &Form1::clear1_Click);
+    connect(ui->guess, &QPushButton::clicked, this, &Form1::guess_Click);
+    connect(ui->Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    ui->Timer1->start();
+}
+
+void Form1::dropControls()
+{
+    ui.reset();
+}
+
+void Form1::setHintPicture(int index)
+{
+    ui->hintImg->setPixmap(ui->ImgLst1.picture(index));
+    ui->hintImg->setAccessibleName(hintPictureName(index));
+}
+
+void Form1::Form_Load()
+{
+    NewNumber& dialog = program_.newNumberDialog();
+
+    program_.random().randomize(secondsSinceMidnight());
+
+    // The countdown option, on unless stored otherwise.
+    if (program_.settings().read(programTitle(), settingsSection, timerKey,
+                                 QStringLiteral("on")) == QLatin1String("on")) {
+        ui->timerMnu->setChecked(true);
+        ui->timeLeft->show();
+        ui->timeLeft->setText(QStringLiteral("10"));
+        ui->Label5->show();
+    } else {
+        ui->timerMnu->setChecked(false);
+        ui->timeLeft->hide();
+        ui->Label5->hide();
+        ui->StatusBar1->setPanelText(2, tr("N/A"));
+    }
+    // The store keeps the opposite of the list option, which listMnu_Click inverts.
+    ui->listMnu->setChecked(truthValue(program_.settings().read(
+        programTitle(), settingsSection, listKey, QStringLiteral("False"))));
+    listMnu_Click();
+
+    ui->guess->setEnabled(true);
+    dialog.x = static_cast<std::int16_t>(1 + std::floor(program_.random().next() * 99));
+    dialog.g1 = 5;
+    ui->Text1->setText(QString::number(dialog.g1));
+    g = 0;
+    ui->StatusBar1->setPanelText(1, tr("Tries: %1/%2").arg(g).arg(dialog.g1));
+}
+
+void Form1::Form_Unload()
+{
+    program_.settings().write(programTitle(), settingsSection, timerKey,
+                              ui->timerMnu->isChecked() ? QStringLiteral("on")
+                                                        : QStringLiteral("off"));
+    program_.settings().write(programTitle(), settingsSection, listKey,
+                              ui->listMnu->isChecked() ? QStringLiteral("False")
+                                                       : QStringLiteral("True"));
+}
+
+void Form1::Num1_Click(std::int16_t Index)
+{
+    // The entry's maximum length drops a digit pressed while it is full.
+    ui->num->setText(ui->num->text() + QString::number(Index));
+}
+
+void Form1::clear1_Click()
+{
+    ui->num->setText(QString());
+}
+
+void Form1::guess_Click()
+{
+    NewNumber& dialog = program_.newNumberDialog();
+
+    ui->timeLeft->setText(QStringLiteral("10"));
+    if (ui->timerMnu->isChecked())
+        ui->StatusBar1->setPanelText(2, tr("Seconds Left: %1").arg(ui->timeLeft->text()));
+
+    ui->lstGuesses->addItem(ui->num->text());
+    // A hidden list cannot take the focus; the guess counts all the same.
+    if (ui->lstGuesses->isVisible())
+        ui->lstGuesses->setFocus();
+    ui->lstGuesses->setCurrentRow(ui->lstGuesses->count() - 1);
+
+    y = entryValue(ui->num->text());
+    g = static_cast<std::int16_t>(g + 1);
+    ui->Text1->setText(QString::number(dialog.g1 - g));
+    ui->StatusBar1->setPanelText(1, tr("Tries: %1/%2").arg(g).arg(dialog.g1));
+
+    if (dialog.x == y) {
+        ui->Label3->setText(tr("Wow, you got it!"));
+        endGame();
+        return;
+    }
+
+    const Hint hint = hintFor(dialog.x, y);
+    ui->Label3->setText(hint.text);
+    setHintPicture(hint.picture);
+
+    if (g == dialog.g1 - 1)
+        ui->Label3->setText(ui->Label3->text() + tr("  Last Guess"));
+
+    if (g == dialog.g1) {
+        ui->Label3->setText(
+            tr("Sorry, the number was %1. Please try again!").arg(dialog.x));
+        endGame();
+        if (!ui)
+            return;
+    }
+
+    ui->num->setText(QString());
+}
+
+void Form1::endGame()
+{
+    setHintPicture(GameOver);
+    ui->guess->setEnabled(false);
+    program_.messageBox().show(ui->Label3->text());
+    // The player may have closed the window while the message was up.
+    if (ui)
+        program_.newNumberDialog().show();
+}
+
+void Form1::Timer1_Timer()
+{
+    if (!ui->timerMnu->isChecked() || !ui->guess->isEnabled())
+        return;
+
+    // Text that is not a number starts the count again.
+    const std::optional<double> seconds = countdownValue(ui->timeLeft->text());
+    ui->timeLeft->setText(seconds ? countdownText(*seconds - 1) : QStringLiteral("10"));
+    ui->StatusBar1->setPanelText(2, tr("Seconds Left: %1").arg(ui->timeLeft->text()));
+
+    if (countdownValue(ui->timeLeft->text()).value_or(10) <= 0)
+        guess_Click();
+}
+
+void Form1::timerMnu_Click()
+{
+    if (ui->timerMnu->isChecked()) {
+        ui->timerMnu->setChecked(false);
+        ui->timeLeft->hide();
+        ui->Label5->hide();
+        ui->StatusBar1->setPanelText(2, tr("N/A"));
+    } else {
+        ui->timerMnu->setChecked(true);
+        ui->timeLeft->show();
+        ui->timeLeft->setText(QStringLiteral("10"));
+        ui->Label5->show();
+    }
+}
+
+void Form1::newMnu_Click()
+{
+    program_.newNumberDialog().show();
+}
+
+void Form1::exitMnu_Click()
+{
+    unload();
+}
+
+void Form1::statMnu_Click()
+{
+    if (ui->statMnu->isChecked()) {
+        ui->statMnu->setChecked(false);
+        ui->StatusBar1->hide();
+        setOuterHeight(heightWithoutStatusBar);
+    } else {
+        ui->statMnu->setChecked(true);
+        ui->StatusBar1->show();
+        setOuterHeight(heightWithStatusBar);
+    }
+}
+
+void Form1::listMnu_Click()
+{
+    if (ui->listMnu->isChecked()) {
+        ui->listMnu->setChecked(false);
+        ui->lstGuesses->hide();
+    } else {
+        ui->listMnu->setChecked(true);
+        ui->lstGuesses->show();
+    }
+    ui->lstGuesses->clear();
+}
+
+void Form1::aboutMnu_Click()
+{
+    program_.aboutBox().show();
+}
