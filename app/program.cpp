@@ -71,9 +71,9 @@ void Program::formUnloaded(Form& form)
     // The program lives in its main window: when that closes, the others
     // close with it.
     if (&form == mainWindow_.get()) {
-        for (Form* other : {static_cast<Form*>(newNumberDialog_.get()),
-                            static_cast<Form*>(aboutBox_.get()),
-                            static_cast<Form*>(splashWindow_.get())}) {
+        for (Form* other :
+             {static_cast<Form*>(newNumberDialog_.get()), static_cast<Form*>(aboutBox_.get()),
+              static_cast<Form*>(splashWindow_.get())}) {
             if (other)
                 other->unload();
         }

@@ -8,7 +8,8 @@
 class MessageBox;
 class RandomSource;
 class SettingsStore;
-namespace sysinfo {
+namespace sysinfo
+{
 class Registry;
 class Launcher;
 class FileTest;
@@ -40,7 +41,8 @@ struct Services {
 
 // The running program: owns the platform services and the one instance of
 // each window, created on first use.
-class Program final : public FormHost {
+class Program final : public FormHost
+{
 public:
     explicit Program(Services services);
     ~Program();

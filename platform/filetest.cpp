@@ -9,10 +9,13 @@
 #include <system_error>
 #endif
 
-namespace sysinfo {
-namespace {
+namespace sysinfo
+{
+namespace
+{
 
-class SystemFileTest : public FileTest {
+class SystemFileTest : public FileTest
+{
 public:
     bool normalFileExists(const std::string& path) override
     {

@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
-class FileTest {
+class FileTest
+{
 public:
     virtual ~FileTest() = default;
 

@@ -11,7 +11,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 QIcon programIcon()
 {
@@ -96,8 +97,10 @@ void Form::show()
     if (!placed_) {
         window_->adjustSize();
         if (design_.placeTwips) {
-            window_->move(twips::toPixels(design_.placeTwips->x()),
-                          twips::toPixels(design_.placeTwips->y()));
+            // The stored place is that of the client area, inside the frame.
+            window_->setGeometry(QRect(QPoint(twips::toPixels(design_.placeTwips->x()),
+                                              twips::toPixels(design_.placeTwips->y())),
+                                       window_->size()));
         } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = window_->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -129,5 +132,6 @@ void Form::setDefaultButton(QPushButton* button)
 void Form::setCancelButton(QPushButton* button)
 {
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
-    QObject::connect(shortcut, &QShortcut::activated, button, [button] { pressWhenUsable(button); });
+    QObject::connect(shortcut, &QShortcut::activated, button,
+                     [button] { pressWhenUsable(button); });
 }

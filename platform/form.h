@@ -4,7 +4,6 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
 #include <optional>
 
 class Form;
@@ -12,7 +11,8 @@ class QMenuBar;
 class QPushButton;
 
 // Told when one of the program's windows has been unloaded.
-class FormHost {
+class FormHost
+{
 public:
     virtual void formUnloaded(Form& form) = 0;
 
@@ -33,7 +33,8 @@ struct FormDesign {
 // The on-screen part of a form: a fixed-size client area, below a menu bar
 // where the form has one. A close request from the window system unloads the
 // form, or is refused where the player may not close it.
-class FormWindow final : public QWidget {
+class FormWindow final : public QWidget
+{
     Q_OBJECT
 public:
     FormWindow(Form& form, const FormDesign& design);
@@ -53,7 +54,8 @@ private:
 // One of the program's windows. The object lives as long as the program and
 // keeps its public variables; its on-screen window exists from load to
 // unload, and each load builds it anew from the design values.
-class Form {
+class Form
+{
 public:
     Form(FormHost& host, FormDesign design);
     virtual ~Form();

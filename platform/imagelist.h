@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Pictures addressed from 1, loaded from the program's resources.
-class ImageList {
+class ImageList
+{
 public:
     explicit ImageList(const QStringList& resourceNames);
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
-class Launcher {
+class Launcher
+{
 public:
     virtual ~Launcher() = default;
 

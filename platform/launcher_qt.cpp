@@ -5,12 +5,15 @@
 #include <QString>
 #include <QStringList>
 
-namespace sysinfo {
-namespace {
+namespace sysinfo
+{
+namespace
+{
 
 // Starts the program directly (no shell, no arguments) as a detached process, so it outlives
 // the game and leaves no zombie behind.
-class QtLauncher : public Launcher {
+class QtLauncher : public Launcher
+{
 public:
     bool startProgram(const std::string& path) override
     {

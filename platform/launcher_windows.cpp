@@ -5,7 +5,8 @@
 #include <vector>
 #include <windows.h>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 bool WindowsLauncher::startProgram(const std::string& path)
 {

@@ -2,11 +2,13 @@
 
 #include "platform/launcher.h"
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 // Starts programs with CreateProcessA: the path is the application name, never parsed from a
 // command line, so blanks in it cannot select another program.
-class WindowsLauncher : public Launcher {
+class WindowsLauncher : public Launcher
+{
 public:
     bool startProgram(const std::string& path) override;
 };

@@ -3,11 +3,9 @@
 #include "platform/twips.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
-Line::Line(QWidget* parent, QPoint fromTwips, QPoint toTwips, const QColor& colour,
-           int widthPixels)
+Line::Line(QWidget* parent, QPoint fromTwips, QPoint toTwips, const QColor& colour, int widthPixels)
     : QWidget(parent), colour_(colour)
 {
     const QPoint from(twips::toPixels(fromTwips.x()), twips::toPixels(fromTwips.y()));

@@ -5,7 +5,8 @@
 
 // A straight horizontal or vertical line between two points given in twips,
 // drawn inside its bounds.
-class Line final : public QWidget {
+class Line final : public QWidget
+{
     Q_OBJECT
 public:
     Line(QWidget* parent, QPoint fromTwips, QPoint toTwips, const QColor& colour,

@@ -5,19 +5,22 @@
 
 // The program's only modal window: a text, one OK button, titled with the
 // program title. show() returns when the player has dismissed it.
-class MessageBox {
+class MessageBox
+{
 public:
     virtual ~MessageBox() = default;
     virtual void show(const QString& text) = 0;
 };
 
-class QtMessageBox final : public MessageBox {
+class QtMessageBox final : public MessageBox
+{
 public:
     void show(const QString& text) override;
 };
 
 // Records the texts in order and returns at once.
-class RecordingMessageBox final : public MessageBox {
+class RecordingMessageBox final : public MessageBox
+{
 public:
     void show(const QString& text) override { texts.append(text); }
     QStringList texts;

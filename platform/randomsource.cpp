@@ -1,7 +1,6 @@
 #include "platform/randomsource.h"
 
 #include <QTime>
-
 #include <bit>
 #include <cstdint>
 

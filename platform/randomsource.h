@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QList>
-
 #include <random>
 
 // Uniform values in [0, 1), seeded once from the time of day.
-class RandomSource {
+class RandomSource
+{
 public:
     virtual ~RandomSource() = default;
     virtual void randomize(float secondsSinceMidnight) = 0;
     virtual double next() = 0;
 };
 
-class StdRandomSource final : public RandomSource {
+class StdRandomSource final : public RandomSource
+{
 public:
     void randomize(float secondsSinceMidnight) override;
     double next() override;
@@ -24,7 +25,8 @@ private:
 
 // Hands out scripted values in turn; the last one repeats once the script is
 // used up, and an empty script gives 0.
-class ScriptedRandomSource final : public RandomSource {
+class ScriptedRandomSource final : public RandomSource
+{
 public:
     explicit ScriptedRandomSource(QList<double> values = {}) : values(std::move(values)) {}
     void randomize(float secondsSinceMidnight) override;

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 // Status codes as the Windows registry returns them; 0 is success.
 using RegStatus = std::int32_t;
@@ -23,7 +24,8 @@ inline constexpr RegStatus StatusInvalidHandle = 6;
 inline constexpr RegStatus StatusMoreData = 234;
 
 // The three registry operations the System Info button needs.
-class Registry {
+class Registry
+{
 public:
     virtual ~Registry() = default;
 

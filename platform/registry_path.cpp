@@ -7,8 +7,10 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace sysinfo {
-namespace {
+namespace sysinfo
+{
+namespace
+{
 
 const char* const MsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char* const MsinfoValue = "PATH";

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 // Registry for systems without one. It knows a single value, PATH of
 // HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO: the full path of the first of the given
 // system-information programs found in the folders of searchPath (a $PATH-style list). When
 // none is installed, every key fails to open. Only read access is granted.
-class PathRegistry : public Registry {
+class PathRegistry : public Registry
+{
 public:
     PathRegistry(std::string searchPath, std::vector<std::string> programs);
 

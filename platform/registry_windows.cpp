@@ -2,14 +2,16 @@
 
 #include <windows.h>
 
-namespace sysinfo {
-namespace {
+namespace sysinfo
+{
+namespace
+{
 
 // Root keys are 32-bit values that Windows widens with their sign, as HKEY_LOCAL_MACHINE does.
 HKEY rootHandle(std::uint32_t root)
 {
-    return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG_PTR>(
-        static_cast<LONG>(root))));
+    return reinterpret_cast<HKEY>(
+        static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<LONG>(root))));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "platform/registry.h"
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 // The Windows registry through RegOpenKeyExA, RegQueryValueExA and RegCloseKey.
-class WindowsRegistry : public Registry {
+class WindowsRegistry : public Registry
+{
 public:
     RegStatus openKey(std::uint32_t root, const std::string& path, std::uint32_t access,
                       RegKey& key) override;

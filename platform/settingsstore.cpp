@@ -29,8 +29,8 @@ QString IniSettingsStore::read(const QString& application, const QString& sectio
     return value.toString();
 }
 
-void IniSettingsStore::write(const QString& application, const QString& section,
-                             const QString& key, const QString& value)
+void IniSettingsStore::write(const QString& application, const QString& section, const QString& key,
+                             const QString& value)
 {
     QSettings settings(fileName(application), QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);

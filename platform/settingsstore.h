@@ -5,7 +5,8 @@
 
 // A per-user store of text values addressed by application name, section and
 // key. Reading an absent key gives the default.
-class SettingsStore {
+class SettingsStore
+{
 public:
     virtual ~SettingsStore() = default;
     virtual QString read(const QString& application, const QString& section, const QString& key,
@@ -18,7 +19,8 @@ public:
 // an INI file; the folder defaults to the user's configuration folder
 // ($XDG_CONFIG_HOME, else ~/.config). A file that cannot be read counts as
 // empty; a write that fails leaves the old file as it was.
-class IniSettingsStore final : public SettingsStore {
+class IniSettingsStore final : public SettingsStore
+{
 public:
     explicit IniSettingsStore(QString folder = {});
     QString read(const QString& application, const QString& section, const QString& key,
@@ -32,7 +34,8 @@ private:
     QString folder_;
 };
 
-class MemorySettingsStore final : public SettingsStore {
+class MemorySettingsStore final : public SettingsStore
+{
 public:
     QString read(const QString& application, const QString& section, const QString& key,
                  const QString& defaultValue) override;

@@ -6,7 +6,8 @@
 class QLabel;
 
 // A bar of sunken text panels, addressed from 1.
-class StatusBar final : public QFrame {
+class StatusBar final : public QFrame
+{
     Q_OBJECT
 public:
     StatusBar(QWidget* parent, const QList<int>& panelWidths);

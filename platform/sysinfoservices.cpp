@@ -8,7 +8,8 @@
 #include <cstdlib>
 #endif
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 std::unique_ptr<Registry> makeSystemRegistry()
 {

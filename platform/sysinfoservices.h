@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 // The real services of the running system. On Windows: the system registry, CreateProcess and
 // GetFileAttributes. Elsewhere: PathRegistry over $PATH, QProcess and std::filesystem.

@@ -4,7 +4,8 @@
 
 // Every position and size in the program's window designs is in twips:
 // 1440 to the inch, 15 to the pixel at 96 dots per inch.
-namespace twips {
+namespace twips
+{
 
 inline constexpr int perPixel = 15;
 

@@ -2,13 +2,13 @@
 // and Enter, hints and pictures, the tries, the end of a game.
 
 #include "support.h"
-
 #include "windows/newnumber/newnumber.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-class GameTest : public QObject {
+class GameTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TestProgram> test;
 
@@ -89,12 +89,18 @@ private slots:
     {
         QTest::addColumn<QString>("presses"); // digits, and C for Clear
         QTest::addColumn<QString>("entry");
-        QTest::newRow("one digit") << "4" << "4";
-        QTest::newRow("two digits, right to left") << "42" << "42";
-        QTest::newRow("zero first") << "07" << "07";
-        QTest::newRow("full entry drops a third digit") << "123" << "12";
-        QTest::newRow("clear") << "12C" << "";
-        QTest::newRow("clear then type") << "9C3" << "3";
+        QTest::newRow("one digit") << "4"
+                                   << "4";
+        QTest::newRow("two digits, right to left") << "42"
+                                                   << "42";
+        QTest::newRow("zero first") << "07"
+                                    << "07";
+        QTest::newRow("full entry drops a third digit") << "123"
+                                                        << "12";
+        QTest::newRow("clear") << "12C"
+                               << "";
+        QTest::newRow("clear then type") << "9C3"
+                                         << "3";
     }
     void digitPadBuildsTheEntry()
     {
@@ -113,13 +119,18 @@ private slots:
         QTest::addColumn<int>("picture");
         QTest::addColumn<int>("value");
         // The secret is 50.
-        QTest::newRow("9 above") << "59" << "Lower, but very close!" << int(SecretIsLower) << 59;
-        QTest::newRow("10 above") << "60" << "Lower!" << int(SecretIsLower) << 60;
-        QTest::newRow("9 below") << "41" << "Higher, but very close!" << int(SecretIsHigher)
-                                 << 41;
-        QTest::newRow("10 below") << "40" << "Higher!" << int(SecretIsHigher) << 40;
-        QTest::newRow("empty entry") << "" << "Higher!" << int(SecretIsHigher) << 0;
-        QTest::newRow("0 then 7") << "07" << "Higher!" << int(SecretIsHigher) << 7;
+        QTest::newRow("9 above") << "59"
+                                 << "Lower, but very close!" << int(SecretIsLower) << 59;
+        QTest::newRow("10 above") << "60"
+                                  << "Lower!" << int(SecretIsLower) << 60;
+        QTest::newRow("9 below") << "41"
+                                 << "Higher, but very close!" << int(SecretIsHigher) << 41;
+        QTest::newRow("10 below") << "40"
+                                  << "Higher!" << int(SecretIsHigher) << 40;
+        QTest::newRow("empty entry") << ""
+                                     << "Higher!" << int(SecretIsHigher) << 0;
+        QTest::newRow("0 then 7") << "07"
+                                  << "Higher!" << int(SecretIsHigher) << 7;
     }
     void missShowsHint()
     {
@@ -230,8 +241,7 @@ private slots:
         QVERIFY(!form.ui->guess->isEnabled());
         QCOMPARE(form.ui->num->text(), "50"); // the winning number stays
         QCOMPARE(form.ui->Text1->text(), QString::number(4 - missesFirst));
-        QCOMPARE(form.ui->StatusBar1->panelText(1),
-                 QString("Tries: %1/5").arg(missesFirst + 1));
+        QCOMPARE(form.ui->StatusBar1->panelText(1), QString("Tries: %1/5").arg(missesFirst + 1));
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().ui->canNum->isHidden());
     }

@@ -2,14 +2,14 @@
 // it keeps while closed.
 
 #include "support.h"
-
 #include "windows/newnumber/newnumber.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-class NewNumberTest : public QObject {
+class NewNumberTest : public QObject
+{
     Q_OBJECT
     std::unique_ptr<TestProgram> test;
 

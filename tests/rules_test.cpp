@@ -7,11 +7,11 @@
 #include "windows/newnumber/levels.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
-class RulesTest : public QObject {
+class RulesTest : public QObject
+{
     Q_OBJECT
 private slots:
     void hint_data()

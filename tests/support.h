@@ -18,18 +18,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-
 #include <memory>
 
 struct TestProgram {
     // Random values are handed out in turn, the last one repeating; the
-    // settings store is a memory one unless another is given.
+    // settings store is a memory one and the message box a recording one
+    // unless others are given.
     explicit TestProgram(QList<double> randomValues = {0.5},
-                         std::unique_ptr<SettingsStore> store = nullptr)
+                         std::unique_ptr<SettingsStore> store = nullptr,
+                         std::unique_ptr<MessageBox> messageBox = nullptr)
     {
         Services services;
-        auto messageBox = std::make_unique<RecordingMessageBox>();
-        messages = messageBox.get();
+        if (!messageBox) {
+            auto recording = std::make_unique<RecordingMessageBox>();
+            messages = recording.get();
+            messageBox = std::move(recording);
+        }
         services.messageBox = std::move(messageBox);
         auto scripted = std::make_unique<ScriptedRandomSource>(std::move(randomValues));
         random = scripted.get();
@@ -61,7 +65,7 @@ struct TestProgram {
         return main;
     }
 
-    RecordingMessageBox* messages = nullptr;
+    RecordingMessageBox* messages = nullptr; // null when another box was given
     ScriptedRandomSource* random = nullptr;
     MemorySettingsStore* memorySettings = nullptr; // null when another store was given
     sysinfo::fakes::FakeRegistry* registry = nullptr;
@@ -122,6 +126,6 @@ inline QStringList visibleWindows()
 // Deletes what the program closed and checks that no window was left open.
 #define VERIFY_NO_WINDOWS_LEFT()                                                                   \
     do {                                                                                           \
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);                      \
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);                       \
         QCOMPARE(visibleWindows(), QStringList());                                                 \
     } while (false)

@@ -11,7 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 FormDesign windowDesign()
 {
@@ -68,15 +69,15 @@ frmAbout::Ui::Ui(FormWindow& window)
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblVersion = label(client, tr("Version 1.0"), twips::rect(1050, 780, 3885, 225));
-    lblDescription = label(client, tr("A number guessing game."),
-                           twips::rect(1050, 1125, 3885, 1170), centred);
+    lblDescription =
+        label(client, tr("A number guessing game."), twips::rect(1050, 1125, 3885, 1170), centred);
 
     // Grey over white, one pixel apart: an etched rule.
     Line1[1] = new Line(client, {90, 2445}, {5654, 2445}, QColor(128, 128, 128));
     Line1[0] = new Line(client, {105, 2460}, {5654, 2460}, Qt::white, 2);
 
-    lblDisclaimer = label(client, tr("Please have fun! "), twips::rect(240, 2760, 5295, 225),
-                          centred);
+    lblDisclaimer =
+        label(client, tr("Please have fun! "), twips::rect(240, 2760, 5295, 225), centred);
 }
 
 frmAbout::frmAbout(Program& program) : Form(program, windowDesign()), program_(program) {}

@@ -12,7 +12,8 @@ class QPushButton;
 
 // The About box: title, version, a short description, and a button that
 // starts the system's information tool.
-class frmAbout final : public QObject, public Form {
+class frmAbout final : public QObject, public Form
+{
     Q_OBJECT
 public:
     explicit frmAbout(Program& program);

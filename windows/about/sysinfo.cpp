@@ -4,8 +4,10 @@
 #include <array>
 #include <stdexcept>
 
-namespace sysinfo {
-namespace {
+namespace sysinfo
+{
+namespace
+{
 
 const char* const MsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char* const MsinfoValue = "PATH";
@@ -14,7 +16,8 @@ const char* const LocationValue = "MSINFO";
 const char* const ToolFile = "\\MSINFO32.EXE";
 
 // Closes the key on every way out of GetKeyValue, exceptions included, and only if it was opened.
-class HeldKey {
+class HeldKey
+{
 public:
     explicit HeldKey(Registry& registry) : registry_(registry) {}
     HeldKey(const HeldKey&) = delete;

@@ -8,7 +8,8 @@
 #include <functional>
 #include <string>
 
-namespace sysinfo {
+namespace sysinfo
+{
 
 inline constexpr const char* UnavailableMessage = "System Information Is Unavailable At This Time";
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The countdown keeps its time as the text of an editable box. These read and

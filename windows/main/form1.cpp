@@ -22,10 +22,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVariant>
-
 #include <cmath>
 
-namespace {
+namespace
+{
 
 FormDesign windowDesign()
 {
@@ -47,9 +47,8 @@ const QString timerKey = QStringLiteral("Timer");
 const QString listKey = QStringLiteral("List Guesses");
 
 // Digit pad: left and top of each digit's button.
-constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},
-                                 {2760, 270}, {3000, 270}, {3240, 270}, {2760, 510},
-                                 {3000, 510}, {3240, 510}};
+constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},  {2760, 270},
+                                 {3000, 270}, {3240, 270}, {2760, 510}, {3000, 510}, {3240, 510}};
 
 template <typename Control> Control* place(Control* control, const QRect& twipsRect)
 {
@@ -134,8 +133,8 @@ Form1::Ui::Ui(FormWindow& window)
     lstGuesses->setAccessibleName(tr("Your guesses"));
 
     Label4 = label(client, tr("Tries Left:"), twips::rect(90, 1560, 735, 255));
-    Text1 = textBox(client, QStringLiteral("10"), twips::rect(810, 1560, 375, 255),
-                    tr("Tries left"));
+    Text1 =
+        textBox(client, QStringLiteral("10"), twips::rect(810, 1560, 375, 255), tr("Tries left"));
     Text1->setReadOnly(true);
     Label4->setBuddy(Text1);
     for (int digit = 0; digit < 10; ++digit) {
@@ -208,8 +207,8 @@ void Form1::Form_Load()
     program_.random().randomize(secondsSinceMidnight());
 
     // The countdown option, on unless stored otherwise.
-    if (program_.settings().read(programTitle(), settingsSection, timerKey,
-                                 QStringLiteral("on")) == QLatin1String("on")) {
+    if (program_.settings().read(programTitle(), settingsSection, timerKey, QStringLiteral("on")) ==
+        QLatin1String("on")) {
         ui->timerMnu->setChecked(true);
         ui->timeLeft->show();
         ui->timeLeft->setText(QStringLiteral("10"));
@@ -221,8 +220,8 @@ void Form1::Form_Load()
         ui->StatusBar1->setPanelText(2, tr("N/A"));
     }
     // The store keeps the opposite of the list option, which listMnu_Click inverts.
-    ui->listMnu->setChecked(truthValue(program_.settings().read(
-        programTitle(), settingsSection, listKey, QStringLiteral("False"))));
+    ui->listMnu->setChecked(truthValue(program_.settings().read(programTitle(), settingsSection,
+                                                                listKey, QStringLiteral("False"))));
     listMnu_Click();
 
     ui->guess->setEnabled(true);
@@ -287,8 +286,7 @@ void Form1::guess_Click()
         ui->Label3->setText(ui->Label3->text() + tr("  Last Guess"));
 
     if (g == dialog.g1) {
-        ui->Label3->setText(
-            tr("Sorry, the number was %1. Please try again!").arg(dialog.x));
+        ui->Label3->setText(tr("Sorry, the number was %1. Please try again!").arg(dialog.x));
         endGame();
         if (!ui)
             return;

@@ -21,7 +21,8 @@ class StatusBar;
 
 // The main window: the digit pad, the entry, the hint area, the tries and the
 // time left, the status bar and the menu bar.
-class Form1 final : public QObject, public Form {
+class Form1 final : public QObject, public Form
+{
     Q_OBJECT
 public:
     explicit Form1(Program& program);

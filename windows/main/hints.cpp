@@ -1,7 +1,6 @@
 #include "windows/main/hints.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 Hint hintFor(std::int16_t secret, std::int16_t guess)

@@ -13,10 +13,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
 #include <cmath>
 
-namespace {
+namespace
+{
 
 FormDesign windowDesign()
 {

@@ -12,7 +12,8 @@ class QPushButton;
 // The borderless dialog in which the player picks a level and starts a game.
 // The object keeps the secret and the tries allowed, also while the dialog is
 // closed.
-class NewNumber final : public QObject, public Form {
+class NewNumber final : public QObject, public Form
+{
     Q_OBJECT
 public:
     explicit NewNumber(Program& program);

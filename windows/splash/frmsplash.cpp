@@ -8,10 +8,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
-
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 FormDesign windowDesign()
 {

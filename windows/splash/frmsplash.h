@@ -11,7 +11,8 @@ class QTimer;
 
 // The start-up window: the maker's name and the program's title, for two
 // seconds, then the main window.
-class frmSplash final : public QObject, public Form {
+class frmSplash final : public QObject, public Form
+{
     Q_OBJECT
 public:
     explicit frmSplash(Program& program);
