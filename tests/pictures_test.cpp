@@ -1,0 +1,119 @@
+// The program's pictures, as compiled in: sizes, colours and the promises
+// they make to each other (the down arrow is the up arrow flipped).
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+namespace
+{
+
+const QRgb maroon = qRgb(128, 0, 0);
+const QRgb teal = qRgb(0, 128, 128);
+const QRgb black = qRgb(0, 0, 0);
+
+QSet<QRgb> colours(const QImage& image)
+{
+    QSet<QRgb> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            found.insert(image.pixel(x, y));
+    return found;
+}
+
+bool opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+QImage picture(const QString& name)
+{
+    return QImage(QStringLiteral(":/resources/") + name).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("icon") << "icon.png" << QSize(32, 32);
+        for (int i = 1; i <= 4; ++i)
+            QTest::newRow(qPrintable(QString("hint %1").arg(i)))
+                << QString("hint%1.png").arg(i) << QSize(41, 51);
+        QTest::newRow("sky") << "sky.png" << QSize(400, 300);
+    }
+    void sizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage image = picture(name);
+        QCOMPARE(image.size(), size);
+        QVERIFY(opaque(image));
+    }
+
+    void iconUsesTheSixteenStandardColours()
+    {
+        const QSet<QRgb> standard = {
+            qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+        const QSet<QRgb> used = colours(picture("icon.png"));
+        QVERIFY(used.contains(teal));
+        QVERIFY(used.contains(black));
+        QVERIFY(used.contains(maroon));
+        QVERIFY(standard.contains(used));
+        // A teal field: the corners are background.
+        const QImage icon = picture("icon.png");
+        QCOMPARE(icon.pixel(0, 0), teal);
+        QCOMPARE(icon.pixel(31, 0), teal);
+    }
+
+    void marksAreMaroonOnTeal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("question mark") << "hint1.png";
+        QTest::newRow("exclamation mark") << "hint4.png";
+    }
+    void marksAreMaroonOnTeal()
+    {
+        QFETCH(QString, name);
+        const QImage image = picture(name);
+        QCOMPARE(colours(image), (QSet<QRgb>{maroon, teal}));
+        QCOMPARE(image.pixel(0, 0), teal);
+    }
+
+    void arrowsAreTealOnMaroonOutlinedInBlack()
+    {
+        const QImage up = picture("hint2.png");
+        QCOMPARE(colours(up), (QSet<QRgb>{maroon, teal, black}));
+        QCOMPARE(up.pixel(0, 0), maroon);
+        QCOMPARE(picture("hint3.png"), up.mirrored(false, true));
+        QVERIFY(picture("hint1.png") != picture("hint4.png"));
+    }
+
+    void skyIsLightBlueWithWhiteClouds()
+    {
+        const QImage sky = picture("sky.png");
+        const QColor open = sky.pixelColor(100, 20);
+        bool sawCloud = false;
+        for (int y = 0; y < 83 && !sawCloud; ++y)
+            for (int x = 0; x < 193 && !sawCloud; ++x)
+                sawCloud = qGray(sky.pixel(x, y)) > 240;
+        QVERIFY2(sawCloud, "no cloud in the part of the sky that shows");
+        QVERIFY(open.blue() > open.red() && open.blue() > open.green());
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
