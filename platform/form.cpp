@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/picture.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -13,11 +14,6 @@
 
 namespace
 {
-
-QIcon programIcon()
-{
-    return QIcon(QStringLiteral(":/resources/icon.png"));
-}
 
 void pressWhenUsable(QPushButton* button)
 {

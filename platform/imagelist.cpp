@@ -1,7 +1,9 @@
 #include "platform/imagelist.h"
 
-ImageList::ImageList(const QStringList& resourceNames)
+#include "platform/picture.h"
+
+ImageList::ImageList(const QStringList& fileNames, qreal devicePixelRatio)
 {
-    for (const QString& name : resourceNames)
-        pictures_.append(QPixmap(name));
+    for (const QString& name : fileNames)
+        pictures_.append(::picture(name, devicePixelRatio));
 }

@@ -4,11 +4,13 @@
 #include <QPixmap>
 #include <QStringList>
 
-// Pictures addressed from 1, loaded from the program's resources.
+// Pictures addressed from 1.
 class ImageList
 {
 public:
-    explicit ImageList(const QStringList& resourceNames);
+    // Pictures by their file names under resources/, for a screen of the
+    // given device pixel ratio.
+    ImageList(const QStringList& fileNames, qreal devicePixelRatio);
 
     int count() const { return static_cast<int>(pictures_.size()); }
     const QPixmap& picture(int index) const { return pictures_.at(index - 1); }

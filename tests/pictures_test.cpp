@@ -1,6 +1,8 @@
 // The program's pictures, as compiled in: sizes, colours and the promises
 // they make to each other (the down arrow is the up arrow flipped).
 
+#include "platform/picture.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
@@ -112,6 +114,38 @@ private slots:
                 sawCloud = qGray(sky.pixel(x, y)) > 240;
         QVERIFY2(sawCloud, "no cloud in the part of the sky that shows");
         QVERIFY(open.blue() > open.red() && open.blue() > open.green());
+    }
+
+    // On a scaling screen the pixel art is enlarged pixel by pixel: every
+    // enlarged pixel has exactly the colour of its source pixel.
+    void staySharpOnScalingScreens_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("3") << 3.0;
+    }
+    void staySharpOnScalingScreens()
+    {
+        QFETCH(qreal, ratio);
+        const QImage source = picture("hint2.png");
+        const QPixmap shown = ::picture("hint2.png", ratio);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.deviceIndependentSize().toSize(), source.size());
+        const QImage pixels = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(colours(pixels), colours(source));
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const int sx = std::min(int(x / ratio), source.width() - 1);
+                const int sy = std::min(int(y / ratio), source.height() - 1);
+                if (pixels.pixel(x, y) != source.pixel(sx, sy))
+                    QFAIL(qPrintable(QString("pixel %1,%2 is not source pixel %3,%4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(sx)
+                                         .arg(sy)));
+            }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "platform/line.h"
 #include "platform/messagebox.h"
+#include "platform/picture.h"
 #include "platform/title.h"
 #include "platform/twips.h"
 #include "version.h"
@@ -55,7 +56,7 @@ frmAbout::Ui::Ui(FormWindow& window)
     Picture1->setGeometry(twips::rect(240, 240, 495, 495));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/resources/icon.png")));
+    Picture1->setPixmap(picture(QStringLiteral("icon.png"), window.devicePixelRatioF()));
     Picture1->setAccessibleName(tr("Numbrel icon"));
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;

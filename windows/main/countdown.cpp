@@ -6,7 +6,7 @@ std::optional<double> countdownValue(const QString& text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || std::isnan(value))
+    if (!ok)
         return std::nullopt;
     return value;
 }

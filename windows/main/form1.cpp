@@ -93,8 +93,9 @@ bool truthValue(const QString& text)
 } // namespace
 
 Form1::Ui::Ui(FormWindow& window)
-    : ImgLst1({QStringLiteral(":/resources/hint1.png"), QStringLiteral(":/resources/hint2.png"),
-               QStringLiteral(":/resources/hint3.png"), QStringLiteral(":/resources/hint4.png")})
+    : ImgLst1({QStringLiteral("hint1.png"), QStringLiteral("hint2.png"),
+               QStringLiteral("hint3.png"), QStringLiteral("hint4.png")},
+              window.devicePixelRatioF())
 {
     menuBar = new QMenuBar(&window);
     fileMnu = menuBar->addMenu(tr("&File"));
@@ -191,6 +192,7 @@ void Form1::createControls(FormWindow& window)
 
 void Form1::dropControls()
 {
+    ui->Timer1->stop(); // its window, and the timer with it, is deleted later
     ui.reset();
 }
 

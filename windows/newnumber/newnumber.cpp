@@ -1,6 +1,7 @@
 #include "windows/newnumber/newnumber.h"
 
 #include "app/program.h"
+#include "platform/picture.h"
 #include "platform/randomsource.h"
 #include "platform/statusbar.h"
 #include "platform/twips.h"
@@ -40,7 +41,7 @@ NewNumber::Ui::Ui(FormWindow& window)
 
     // The sky, unscaled from the top-left corner; the rest of it is never seen.
     auto* sky = new QLabel(client);
-    sky->setPixmap(QPixmap(QStringLiteral(":/resources/sky.png")));
+    sky->setPixmap(picture(QStringLiteral("sky.png"), window.devicePixelRatioF()));
     sky->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sky->setGeometry(client->rect());
 

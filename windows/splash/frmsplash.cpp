@@ -1,6 +1,7 @@
 #include "windows/splash/frmsplash.h"
 
 #include "app/program.h"
+#include "platform/picture.h"
 #include "platform/title.h"
 #include "platform/twips.h"
 #include "windows/main/form1.h"
@@ -69,7 +70,7 @@ frmSplash::Ui::Ui(FormWindow& window)
     Label1 = heading(Picture1, tr("Tamblor"), 13.5, twips::rect(840, 360, 2295, 375));
     Label2 = heading(Picture1, programTitle(), 24, twips::rect(1080, 720, 1815, 495));
     Picture2 = new QLabel(Picture1);
-    Picture2->setPixmap(QPixmap(QStringLiteral(":/resources/icon.png")));
+    Picture2->setPixmap(picture(QStringLiteral("icon.png"), window.devicePixelRatioF()));
     Picture2->move(twips::toPixels(120), twips::toPixels(480));
     Picture2->adjustSize();
     Picture2->setAccessibleName(tr("Numbrel icon"));

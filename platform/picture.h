@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures are pixel art. On a screen that scales, they are
+// enlarged pixel by pixel (never smoothed), so that they stay sharp.
+
+// The picture of the given file under resources/, for a screen of the given
+// device pixel ratio.
+QPixmap picture(const QString& fileName, qreal devicePixelRatio);
+
+// The program icon, at the sizes window systems ask for.
+QIcon programIcon();
