@@ -4,6 +4,7 @@
 #include "support.h"
 #include "windows/newnumber/newnumber.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -267,18 +268,34 @@ private slots:
         QVERIFY(form.ui->lstGuesses->hasFocus());
     }
 
-    void hintPictureSaysWhatItShows()
+    // What a screen reader hears: the hint picture names what it shows, the
+    // boxes say what they hold.
+    void readableThroughAccessibility()
     {
         Form1& form = start(0.5);
-        QCOMPARE(form.ui->hintImg->accessibleName(), hintPictureName(NoSuggestion));
+        const auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        const auto value = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
+        };
+        QCOMPARE(name(form.ui->hintImg), "Question mark: no suggestion yet");
         guess("20");
-        QCOMPARE(form.ui->hintImg->accessibleName(), hintPictureName(SecretIsHigher));
+        QCOMPARE(name(form.ui->hintImg), "Up arrow: the number is higher");
         guess("90");
-        QCOMPARE(form.ui->hintImg->accessibleName(), hintPictureName(SecretIsLower));
-        QVERIFY(hintPictureName(SecretIsLower) != hintPictureName(SecretIsHigher));
-        QCOMPARE(form.ui->num->accessibleName(), "Your guess");
-        QCOMPARE(form.ui->Text1->accessibleName(), "Tries left");
-        QCOMPARE(form.ui->timeLeft->accessibleName(), "Time left");
+        QCOMPARE(name(form.ui->hintImg), "Down arrow: the number is lower");
+        guess("60");
+        guess("40");
+        guess("45");
+        QCOMPARE(name(form.ui->hintImg), "Exclamation mark: the game is over");
+
+        QCOMPARE(name(form.ui->num), "Your guess");
+        QCOMPARE(name(form.ui->Text1), "Tries left");
+        QCOMPARE(value(form.ui->Text1), "0");
+        QCOMPARE(name(form.ui->timeLeft), "Time left");
+        QCOMPARE(value(form.ui->timeLeft), "10");
+        QCOMPARE(name(form.ui->Label3), form.ui->Label3->text());
+        QCOMPARE(name(form.ui->Num1[7]), "7");
     }
 
     void tabOrderFollowsTheDesign()
