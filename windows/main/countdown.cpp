@@ -6,7 +6,7 @@ std::optional<double> countdownValue(const QString& text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok)
+    if (!ok || std::isnan(value))
         return std::nullopt;
     return value;
 }

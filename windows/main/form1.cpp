@@ -121,7 +121,9 @@ Form1::Ui::Ui(FormWindow& window)
     num->setMaxLength(2);
     num->setReadOnly(true);
     Label1 = label(client, tr("Guess A Number:"), twips::rect(90, 30, 1335, 255));
-    Label2 = label(client, QStringLiteral("(0-99)"), twips::rect(2010, 30, 495, 255));
+    // The range label reaches to the digit pad, so that "(0-999)" still fits
+    // where the system's face is wider than the design's.
+    Label2 = label(client, QStringLiteral("(0-99)"), twips::rect(2010, 30, 2760 - 2010, 255));
     guess = button(client, tr("Guess"), twips::rect(2640, 1500, 975, 375));
 
     Frame1 = place(new QGroupBox(tr("Hint:"), client), twips::rect(60, 360, 2655, 1095));
