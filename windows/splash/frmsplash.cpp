@@ -92,6 +92,7 @@ void frmSplash::createControls(FormWindow& window)
 
 void frmSplash::dropControls()
 {
+    ui->Timer1->stop(); // its window, and the timer with it, is deleted later
     ui.reset();
 }
 
