@@ -17,11 +17,13 @@
 #include <utility>
 #include <vector>
 
-namespace sysinfo::fakes {
+namespace sysinfo::fakes
+{
 
 // A registry made of a table: (key, value name) -> (type, bytes), all under HKEY_LOCAL_MACHINE.
 // Queries behave as Windows does: a value larger than the caller's buffer gives StatusMoreData.
-class FakeRegistry : public Registry {
+class FakeRegistry : public Registry
+{
 public:
     struct Value {
         std::uint32_t type = RegSz;
@@ -97,7 +99,8 @@ public:
             size = stored;
             return StatusMoreData;
         }
-        if (data != nullptr)
+        // An empty vector may have no storage at all, which memcpy must not be given.
+        if (data != nullptr && stored > 0)
             std::memcpy(data, value.bytes.data(), std::min(stored, size));
         size = value.reportedSize.value_or(stored);
         return StatusSuccess;
@@ -125,9 +128,58 @@ private:
     RegKey nextKey_ = 0x100;
 };
 
+// Passes every call on to another registry, such as a real one, and records how it was used: the
+// keys opened, and whether each was closed exactly once.
+class RecordingRegistry : public Registry
+{
+public:
+    explicit RecordingRegistry(Registry& inner) : inner_(inner) {}
+
+    RegStatus openKey(std::uint32_t root, const std::string& path, std::uint32_t access,
+                      RegKey& key) override
+    {
+        opens.push_back({root, path, access});
+        const RegStatus status = inner_.openKey(root, path, access, key);
+        if (status == StatusSuccess) {
+            ++openedKeys;
+            held.insert(key);
+        }
+        return status;
+    }
+
+    RegStatus queryValue(RegKey key, const std::string& name, std::uint32_t& type,
+                         unsigned char* data, std::uint32_t& size) override
+    {
+        if (held.count(key) == 0)
+            ++badQueries;
+        return inner_.queryValue(key, name, type, data, size);
+    }
+
+    RegStatus closeKey(RegKey key) override
+    {
+        const RegStatus status = inner_.closeKey(key);
+        if (held.erase(key) == 0 || status != StatusSuccess)
+            ++badCloses;
+        else
+            ++closes;
+        return status;
+    }
+
+    std::vector<FakeRegistry::OpenCall> opens; // every open asked for, successful or not
+    std::set<RegKey> held;                     // keys opened and not closed yet
+    int openedKeys = 0;
+    int closes = 0;
+    int badCloses = 0;  // closes of keys not held, or that the registry refused
+    int badQueries = 0; // queries of keys not held
+
+private:
+    Registry& inner_;
+};
+
 // Records every program it is asked to start. Like the real launchers it cannot start an empty
 // path; it can also be told to fail every start.
-class FakeLauncher : public Launcher {
+class FakeLauncher : public Launcher
+{
 public:
     bool startProgram(const std::string& path) override
     {
@@ -140,7 +192,8 @@ public:
 };
 
 // Knows a fixed set of normal files and records what it was asked.
-class FakeFileTest : public FileTest {
+class FakeFileTest : public FileTest
+{
 public:
     FakeFileTest() = default;
     explicit FakeFileTest(std::set<std::string> existing) : files(std::move(existing)) {}

@@ -10,7 +10,8 @@
 #include <string>
 #include <type_traits>
 
-namespace harness {
+namespace harness
+{
 
 struct State {
     int passed = 0;
@@ -65,7 +66,8 @@ inline int finish()
 
 } // namespace harness
 
-#define CHECK(condition) ::harness::check(static_cast<bool>(condition), #condition, __FILE__, __LINE__)
+#define CHECK(condition)                                                                           \
+    ::harness::check(static_cast<bool>(condition), #condition, __FILE__, __LINE__)
 
 // Compares two values and shows both when they differ.
 #define CHECK_EQ(actual, expected)                                                                 \
@@ -79,15 +81,15 @@ inline int finish()
         CHECK(check_actual_ == check_expected_);                                                   \
     } while (false)
 
-namespace harness {
+namespace harness
+{
 
 template <typename T> std::string show(const T& value)
 {
     if constexpr (std::is_convertible_v<T, std::string>) {
         const std::string text = value;
         if (text.size() > 80)
-            return "\"" + text.substr(0, 40) + "...\" (" + std::to_string(text.size()) +
-                   " chars)";
+            return "\"" + text.substr(0, 40) + "...\" (" + std::to_string(text.size()) + " chars)";
         return "\"" + text + "\"";
     } else if constexpr (std::is_same_v<T, bool>) {
         return value ? "true" : "false";
