@@ -29,12 +29,7 @@ class CountdownTest : public QObject
             main().Timer1_Timer();
     }
 
-    void guess(const QString& digits)
-    {
-        for (const QChar digit : digits)
-            click(main().ui->Num1[digit.digitValue()]);
-        click(main().ui->guess);
-    }
+    void guess(const QString& digits) { ::guess(main(), digits); }
 
     // Replaces the time left as the player would, by typing in its box.
     void typeTimeLeft(const QString& text)

@@ -21,13 +21,7 @@ class GameTest : public QObject
     Form1& main() { return test->program->mainWindow(); }
     NewNumber& dialog() { return test->program->newNumberDialog(); }
 
-    // Types a number on the digit pad and presses Guess.
-    void guess(const QString& digits)
-    {
-        for (const QChar digit : digits)
-            click(main().ui->Num1[digit.digitValue()]);
-        click(main().ui->guess);
-    }
+    void guess(const QString& digits) { ::guess(main(), digits); }
 
 private slots:
     void cleanup()

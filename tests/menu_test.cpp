@@ -32,12 +32,7 @@ class MenuTest : public QObject
     NewNumber& dialog() { return test->program->newNumberDialog(); }
     frmAbout& about() { return test->program->aboutBox(); }
 
-    void guess(const QString& digits)
-    {
-        for (const QChar digit : digits)
-            click(main().ui->Num1[digit.digitValue()]);
-        click(main().ui->guess);
-    }
+    void guess(const QString& digits) { ::guess(main(), digits); }
 
     // A shortcut of the main window, pressed as a key.
     void pressInMain(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

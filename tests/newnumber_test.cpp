@@ -16,12 +16,7 @@ class NewNumberTest : public QObject
     Form1& main() { return test->program->mainWindow(); }
     NewNumber& dialog() { return test->program->newNumberDialog(); }
 
-    void guess(const QString& digits)
-    {
-        for (const QChar digit : digits)
-            click(main().ui->Num1[digit.digitValue()]);
-        click(main().ui->guess);
-    }
+    void guess(const QString& digits) { ::guess(main(), digits); }
 
     // Plays the first game (secret 50) to a loss, which opens the dialog.
     void loseFirstGame()

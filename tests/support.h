@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -89,6 +90,14 @@ inline void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt
     QApplication::setActiveWindow(window);
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Types a number on the digit pad and presses Guess.
+inline void guess(Form1& main, const QString& digits)
+{
+    for (const QChar digit : digits)
+        click(main.ui->Num1[digit.digitValue()]);
+    click(main.ui->guess);
 }
 
 inline QStringList items(const QListWidget* list)
