@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QVariant>
 #include <cmath>
 
 namespace
@@ -50,9 +49,9 @@ const QString listKey = QStringLiteral("List Guesses");
 constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},  {2760, 270},
                                  {3000, 270}, {3240, 270}, {2760, 510}, {3000, 510}, {3240, 510}};
 
-template <typename Control> Control* place(Control* control, const QRect& twipsRect)
+template <typename Control> Control* place(Control* control, const QRect& where)
 {
-    control->setGeometry(twipsRect);
+    control->setGeometry(where);
     return control;
 }
 
