@@ -1,33 +1,9 @@
 #include "app/program.h"
 
-#include "platform/filetest.h"
-#include "platform/launcher.h"
-#include "platform/messagebox.h"
-#include "platform/randomsource.h"
-#include "platform/registry.h"
-#include "platform/settingsstore.h"
-#include "platform/sysinfoservices.h"
 #include "windows/about/frmabout.h"
 #include "windows/main/form1.h"
 #include "windows/newnumber/newnumber.h"
 #include "windows/splash/frmsplash.h"
-
-Services::Services() = default;
-Services::Services(Services&&) noexcept = default;
-Services& Services::operator=(Services&&) noexcept = default;
-Services::~Services() = default;
-
-Services Services::system()
-{
-    Services services;
-    services.messageBox = std::make_unique<QtMessageBox>();
-    services.random = std::make_unique<StdRandomSource>();
-    services.settings = std::make_unique<IniSettingsStore>();
-    services.registry = sysinfo::makeSystemRegistry();
-    services.launcher = sysinfo::makeSystemLauncher();
-    services.fileTest = sysinfo::makeSystemFileTest();
-    return services;
-}
 
 Program::Program(Services services) : services_(std::move(services)) {}
 
@@ -43,6 +19,11 @@ Form1& Program::mainWindow()
     if (!mainWindow_)
         mainWindow_ = std::make_unique<Form1>(*this);
     return *mainWindow_;
+}
+
+GameWindow& Program::gameWindow()
+{
+    return mainWindow();
 }
 
 NewNumber& Program::newNumberDialog()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -81,10 +82,21 @@ void Form::unload()
     Form_Unload();
     FormWindow* gone = window_;
     window_ = nullptr;
+    silence(*gone);
     gone->hide();
     gone->deleteLater();
     dropControls();
     host_.formUnloaded(*this);
+}
+
+void Form::silence(FormWindow& window)
+{
+    for (QTimer* timer : window.findChildren<QTimer*>())
+        timer->stop();
+    window.setEnabled(false);
+    window.blockSignals(true);
+    for (QObject* child : window.findChildren<QObject*>())
+        child->blockSignals(true);
 }
 
 void Form::show()

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class Form;
@@ -64,8 +65,10 @@ public:
 
     // Creates the on-screen window, then runs Form_Load. Does nothing when loaded.
     void load();
-    // Runs Form_Unload, then destroys the on-screen window. Does nothing when
-    // not loaded.
+    // Runs Form_Unload, then destroys the on-screen window. From then on no
+    // event of its controls, menus, shortcuts or timers reaches a procedure,
+    // also one the window system had already queued. Does nothing when not
+    // loaded.
     void unload();
     // Loads when needed, then makes the window visible and brings it forward.
     void show();
@@ -92,8 +95,35 @@ protected:
     void setCancelButton(QPushButton* button);
 
 private:
+    // Silences the window's controls for good: it is deleted later, and
+    // events queued before that must find no procedure to run.
+    static void silence(FormWindow& window);
+
     FormHost& host_;
     FormDesign design_;
     FormWindow* window_ = nullptr;
     bool placed_ = false;
+};
+
+// A form whose controls are the members of Ui: built at their design values
+// by Ui's constructor at each load, connected to the procedures by
+// connectControls(), and dropped at unload.
+template <typename Ui> class FormWith : public Form
+{
+public:
+    using Form::Form;
+
+protected:
+    virtual void connectControls() = 0;
+
+    // The controls, while the window is loaded.
+    std::unique_ptr<Ui> ui;
+
+private:
+    void createControls(FormWindow& window) final
+    {
+        ui = std::make_unique<Ui>(window);
+        connectControls();
+    }
+    void dropControls() final { ui.reset(); }
 };

@@ -1,4 +1,4 @@
-#include "platform/sysinfoservices.h"
+#include "platform/launcher_qt.h"
 
 #include <QFile>
 #include <QProcess>
@@ -7,29 +7,14 @@
 
 namespace sysinfo
 {
-namespace
-{
 
-// Starts the program directly (no shell, no arguments) as a detached process, so it outlives
-// the game and leaves no zombie behind.
-class QtLauncher : public Launcher
+bool QtLauncher::startProgram(const std::string& path)
 {
-public:
-    bool startProgram(const std::string& path) override
-    {
-        // A zero byte would silently shorten the path.
-        if (path.empty() || path.find('\0') != std::string::npos)
-            return false;
-        const QString program = QFile::decodeName(QByteArray::fromStdString(path));
-        return QProcess::startDetached(program, QStringList());
-    }
-};
-
-} // namespace
-
-std::unique_ptr<Launcher> makeSystemLauncher()
-{
-    return std::make_unique<QtLauncher>();
+    // A zero byte would silently shorten the path.
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return false;
+    const QString program = QFile::decodeName(QByteArray::fromStdString(path));
+    return QProcess::startDetached(program, QStringList());
 }
 
 } // namespace sysinfo

@@ -1,7 +1,5 @@
 #include "platform/launcher_windows.h"
 
-#include "platform/sysinfoservices.h"
-
 #include <vector>
 #include <windows.h>
 
@@ -32,11 +30,6 @@ bool WindowsLauncher::startProgram(const std::string& path)
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;
-}
-
-std::unique_ptr<Launcher> makeSystemLauncher()
-{
-    return std::make_unique<WindowsLauncher>();
 }
 
 } // namespace sysinfo

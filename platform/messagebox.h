@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The program's only modal window: a text, one OK button, titled with the
 // program title. show() returns when the player has dismissed it.
@@ -16,12 +15,4 @@ class QtMessageBox final : public MessageBox
 {
 public:
     void show(const QString& text) override;
-};
-
-// Records the texts in order and returns at once.
-class RecordingMessageBox final : public MessageBox
-{
-public:
-    void show(const QString& text) override { texts.append(text); }
-    QStringList texts;
 };

@@ -14,18 +14,6 @@ double StdRandomSource::next()
     return uniform_(engine_);
 }
 
-void ScriptedRandomSource::randomize(float)
-{
-    ++seedings;
-}
-
-double ScriptedRandomSource::next()
-{
-    if (values.isEmpty())
-        return 0.0;
-    return values.size() > 1 ? values.takeFirst() : values.first();
-}
-
 float secondsSinceMidnight()
 {
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <random>
 
 // Uniform values in [0, 1), seeded once from the time of day.
@@ -21,19 +20,6 @@ public:
 private:
     std::mt19937 engine_;
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-};
-
-// Hands out scripted values in turn; the last one repeats once the script is
-// used up, and an empty script gives 0.
-class ScriptedRandomSource final : public RandomSource
-{
-public:
-    explicit ScriptedRandomSource(QList<double> values = {}) : values(std::move(values)) {}
-    void randomize(float secondsSinceMidnight) override;
-    double next() override;
-
-    QList<double> values;
-    int seedings = 0;
 };
 
 // The seconds since midnight, as the seed is taken.

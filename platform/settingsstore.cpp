@@ -39,21 +39,3 @@ void IniSettingsStore::write(const QString& application, const QString& section,
     settings.endGroup();
     settings.sync();
 }
-
-QString MemorySettingsStore::path(const QString& application, const QString& section,
-                                  const QString& key)
-{
-    return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
-}
-
-QString MemorySettingsStore::read(const QString& application, const QString& section,
-                                  const QString& key, const QString& defaultValue)
-{
-    return values.value(path(application, section, key), defaultValue);
-}
-
-void MemorySettingsStore::write(const QString& application, const QString& section,
-                                const QString& key, const QString& value)
-{
-    values.insert(path(application, section, key), value);
-}

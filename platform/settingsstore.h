@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 
 // A per-user store of text values addressed by application name, section and
@@ -32,16 +31,4 @@ public:
 
 private:
     QString folder_;
-};
-
-class MemorySettingsStore final : public SettingsStore
-{
-public:
-    QString read(const QString& application, const QString& section, const QString& key,
-                 const QString& defaultValue) override;
-    void write(const QString& application, const QString& section, const QString& key,
-               const QString& value) override;
-
-    static QString path(const QString& application, const QString& section, const QString& key);
-    QMap<QString, QString> values; // by path()
 };

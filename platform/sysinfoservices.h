@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/filetest.h"
-#include "platform/launcher.h"
 #include "platform/registry.h"
 
 #include <memory>
@@ -9,11 +8,10 @@
 namespace sysinfo
 {
 
-// The real services of the running system. On Windows: the system registry, CreateProcess and
-// GetFileAttributes. Elsewhere: PathRegistry over $PATH, QProcess and std::filesystem.
-// makeSystemLauncher lives with its launcher (launcher_windows.cpp or launcher_qt.cpp).
+// The real registry and file test of the running system. On Windows: the system registry and
+// GetFileAttributes. Elsewhere: PathRegistry over $PATH and std::filesystem. The launchers
+// are WindowsLauncher (launcher_windows.h) and, in the Qt program, QtLauncher.
 std::unique_ptr<Registry> makeSystemRegistry();
-std::unique_ptr<Launcher> makeSystemLauncher();
 std::unique_ptr<FileTest> makeSystemFileTest();
 
 } // namespace sysinfo

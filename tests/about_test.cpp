@@ -26,11 +26,11 @@ class AboutTest : public QObject
     frmAbout& openFromTheMenu()
     {
         Form1& main = test->showMain();
-        main.ui->aboutMnu->trigger();
+        ui(main).aboutMnu->trigger();
         return about();
     }
 
-private slots:
+private Q_SLOTS:
     void init() { test = std::make_unique<TestProgram>(); }
     void cleanup()
     {
@@ -43,23 +43,23 @@ private slots:
         frmAbout& box = openFromTheMenu();
         QVERIFY(box.isLoaded());
         QVERIFY(box.window()->isVisible());
-        QCOMPARE(box.window()->windowTitle(), "About Numbrel");
-        QCOMPARE(box.ui->lblTitle->text(), "Numbrel");
-        QCOMPARE(box.ui->lblVersion->text(), "Version 1.2.7");
-        QCOMPARE(box.ui->lblDescription->text(), "A number guessing game.");
-        QCOMPARE(box.ui->lblDisclaimer->text(), "Please have fun! ");
-        QCOMPARE(box.ui->cmdOK->text(), "OK");
-        QCOMPARE(box.ui->cmdSysInfo->text(), "&System Info...");
-        QVERIFY(!box.ui->Picture1->pixmap().isNull());
+        QCOMPARE(box.window()->windowTitle(), u"About Numbrel"_s);
+        QCOMPARE(ui(box).lblTitle->text(), u"Numbrel"_s);
+        QCOMPARE(ui(box).lblVersion->text(), u"Version 1.2.7"_s);
+        QCOMPARE(ui(box).lblDescription->text(), u"A number guessing game."_s);
+        QCOMPARE(ui(box).lblDisclaimer->text(), u"Please have fun! "_s);
+        QCOMPARE(ui(box).cmdOK->text(), u"OK"_s);
+        QCOMPARE(ui(box).cmdSysInfo->text(), u"&System Info..."_s);
+        QVERIFY(!ui(box).Picture1->pixmap().isNull());
         QCOMPARE(box.window()->client()->size(), QSize(382, 237));
         QCOMPARE(box.window()->geometry().topLeft(), QPoint(156, 129));
         // An etched rule: grey with white just below it.
-        QCOMPARE(box.ui->Line1[1]->colour(), QColor(128, 128, 128));
-        QCOMPARE(box.ui->Line1[0]->colour(), QColor(Qt::white));
-        QCOMPARE(box.ui->Line1[0]->y(), box.ui->Line1[1]->y() + 1);
+        QCOMPARE(ui(box).Line1[1]->colour(), QColor(128, 128, 128));
+        QCOMPARE(ui(box).Line1[0]->colour(), QColor(Qt::white));
+        QCOMPARE(ui(box).Line1[0]->y(), ui(box).Line1[1]->y() + 1);
         // The main window stays usable meanwhile.
         QVERIFY(!box.window()->isModal());
-        QVERIFY(test->program->mainWindow().ui->guess->isEnabled());
+        QVERIFY(ui(test->program->mainWindow()).guess->isEnabled());
     }
 
     void okClosesIt_data()
@@ -75,10 +75,10 @@ private slots:
         QFETCH(int, key);
         frmAbout& box = openFromTheMenu();
         if (key == 0) {
-            click(box.ui->cmdOK);
+            click(ui(box).cmdOK);
         } else {
             QVERIFY(QTest::qWaitForWindowActive(box.window()));
-            press(box.window(), key);
+            QVERIFY(press(box, key));
         }
         QVERIFY(!box.isLoaded());
         QVERIFY(test->program->mainWindow().isLoaded());
@@ -88,12 +88,12 @@ private slots:
     void showingItAgainOnlyBringsItForward()
     {
         frmAbout& box = openFromTheMenu();
-        box.ui->lblVersion->setText("changed");
-        test->program->mainWindow().aboutMnu_Click();
-        QCOMPARE(box.ui->lblVersion->text(), "changed");
-        click(box.ui->cmdOK);
-        test->program->mainWindow().aboutMnu_Click();
-        QCOMPARE(box.ui->lblVersion->text(), "Version 1.2.7");
+        ui(box).lblVersion->setText(u"changed"_s);
+        ui(test->program->mainWindow()).aboutMnu->trigger();
+        QCOMPARE(ui(box).lblVersion->text(), u"changed"_s);
+        click(ui(box).cmdOK);
+        ui(test->program->mainWindow()).aboutMnu->trigger();
+        QCOMPARE(ui(box).lblVersion->text(), u"Version 1.2.7"_s);
     }
 
     void systemInfo_data()
@@ -103,28 +103,28 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         const QStringList unavailable{QString::fromLatin1(sysinfo::UnavailableMessage)};
         QTest::newRow("tool path in the registry")
-            << "path" << QStringList{"C:\\Tools\\msinfo32.exe"} << QStringList();
+            << u"path"_s << QStringList{u"C:\\Tools\\msinfo32.exe"_s} << QStringList();
         QTest::newRow("tool folder in the registry")
-            << "folder" << QStringList{"C:\\Shared\\MSINFO32.EXE"} << QStringList();
-        QTest::newRow("nothing in the registry") << "none" << QStringList() << unavailable;
+            << u"folder"_s << QStringList{u"C:\\Shared\\MSINFO32.EXE"_s} << QStringList();
+        QTest::newRow("nothing in the registry") << u"none"_s << QStringList() << unavailable;
         QTest::newRow("tool does not start")
-            << "fails" << QStringList{"C:\\Tools\\msinfo32.exe"} << unavailable;
+            << u"fails"_s << QStringList{u"C:\\Tools\\msinfo32.exe"_s} << unavailable;
     }
     void systemInfo()
     {
         QFETCH(QString, setup);
         QFETCH(QStringList, launched);
         QFETCH(QStringList, messages);
-        if (setup == "path" || setup == "fails")
+        if (setup == u"path"_s || setup == u"fails"_s)
             test->registry->setText(msinfoKey, "PATH", "C:\\Tools\\msinfo32.exe");
-        if (setup == "folder") {
+        if (setup == u"folder"_s) {
             test->registry->setText(locationKey, "MSINFO", "C:\\Shared");
             test->files->files = {"C:\\Shared\\MSINFO32.EXE"};
         }
-        test->launcher->fail = setup == "fails";
+        test->launcher->fail = setup == u"fails"_s;
 
         frmAbout& box = openFromTheMenu();
-        click(box.ui->cmdSysInfo);
+        click(ui(box).cmdSysInfo);
 
         QStringList attempts;
         for (const std::string& path : test->launcher->attempts)
@@ -139,12 +139,12 @@ private slots:
     {
         frmAbout& box = openFromTheMenu();
         QVERIFY(QTest::qWaitForWindowActive(box.window()));
-        press(box.window(), Qt::Key_S, Qt::AltModifier);
+        QVERIFY(press(box, Qt::Key_S, Qt::AltModifier));
         // An access key presses its button the way a click looks: briefly down, then up.
         QTRY_COMPARE(test->messages->texts,
                      QStringList{QString::fromLatin1(sysinfo::UnavailableMessage)});
     }
 };
 
-QTEST_MAIN(AboutTest)
+NUMBREL_TEST_MAIN(AboutTest)
 #include "about_test.moc"

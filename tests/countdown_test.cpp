@@ -26,7 +26,7 @@ class CountdownTest : public QObject
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            main().Timer1_Timer();
+            QVERIFY(fire(ui(main()).Timer1));
     }
 
     void guess(const QString& digits) { ::guess(main(), digits); }
@@ -34,7 +34,7 @@ class CountdownTest : public QObject
     // Replaces the time left as the player would, by typing in its box.
     void typeTimeLeft(const QString& text)
     {
-        QLineEdit* box = main().ui->timeLeft;
+        QLineEdit* box = ui(main()).timeLeft;
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
@@ -45,10 +45,10 @@ class CountdownTest : public QObject
     void toggleTimer()
     {
         QVERIFY(QTest::qWaitForWindowActive(main().window()));
-        press(main().window(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(press(main(), Qt::Key_T, Qt::ControlModifier));
     }
 
-private slots:
+private Q_SLOTS:
     void cleanup()
     {
         test.reset();
@@ -58,35 +58,28 @@ private slots:
     void countdownRunsFromTheStart()
     {
         Form1& form = start();
-        QVERIFY(form.ui->Timer1->isActive());
-        QCOMPARE(form.ui->Timer1->interval(), 1000);
-        QVERIFY(form.ui->timerMnu->isChecked());
-        QVERIFY(form.ui->timeLeft->isVisible());
-        QVERIFY(form.ui->Label5->isVisible());
-        QCOMPARE(form.ui->timeLeft->text(), "10");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left:");
+        QVERIFY(ui(form).Timer1->isActive());
+        QCOMPARE(ui(form).Timer1->interval(), 1000);
+        QVERIFY(ui(form).timerMnu->isChecked());
+        QVERIFY(ui(form).timeLeft->isVisible());
+        QVERIFY(ui(form).Label5->isVisible());
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left:"_s);
     }
 
     void tickTakesASecondOff_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("whole") << "10"
-                               << "9";
-        QTest::newRow("one left after the tick") << "2"
-                                                 << "1";
-        QTest::newRow("tenths, no binary tail") << "8.3"
-                                                << "7.3";
-        QTest::newRow("halves") << "2.5"
-                                << "1.5";
-        QTest::newRow("15 significant digits") << "123456789012345678"
-                                               << "1.23456789012346e+17";
-        QTest::newRow("huge") << "1e300"
-                              << "1e+300";
-        QTest::newRow("infinite") << "inf"
-                                  << "inf";
-        QTest::newRow("leading plus") << "+5"
-                                      << "4";
+        QTest::newRow("whole") << u"10"_s << u"9"_s;
+        QTest::newRow("one left after the tick") << u"2"_s << u"1"_s;
+        QTest::newRow("tenths, no binary tail") << u"8.3"_s << u"7.3"_s;
+        QTest::newRow("halves") << u"2.5"_s << u"1.5"_s;
+        QTest::newRow("15 significant digits")
+            << u"123456789012345678"_s << u"1.23456789012346e+17"_s;
+        QTest::newRow("huge") << u"1e300"_s << u"1e+300"_s;
+        QTest::newRow("infinite") << u"inf"_s << u"inf"_s;
+        QTest::newRow("leading plus") << u"+5"_s << u"4"_s;
     }
     void tickTakesASecondOff()
     {
@@ -95,22 +88,22 @@ private slots:
         Form1& form = start();
         typeTimeLeft(before);
         tick();
-        QCOMPARE(form.ui->timeLeft->text(), after);
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: " + after);
+        QCOMPARE(ui(form).timeLeft->text(), after);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: "_s + after);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(form.ui->lstGuesses->count(), 0);
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 0/5");
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 0/5"_s);
     }
 
     void textThatIsNotANumberStartsAgainAtTen_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("empty") << "";
-        QTest::newRow("nan") << "nan";
-        QTest::newRow("decimal comma") << "8,5";
-        QTest::newRow("number then letters") << "5s";
-        QTest::newRow("minus alone") << "-";
+        QTest::newRow("letters") << u"abc"_s;
+        QTest::newRow("empty") << u""_s;
+        QTest::newRow("nan") << u"nan"_s;
+        QTest::newRow("decimal comma") << u"8,5"_s;
+        QTest::newRow("number then letters") << u"5s"_s;
+        QTest::newRow("minus alone") << u"-"_s;
     }
     void textThatIsNotANumberStartsAgainAtTen()
     {
@@ -118,58 +111,58 @@ private slots:
         Form1& form = start();
         typeTimeLeft(text);
         tick();
-        QCOMPARE(form.ui->timeLeft->text(), "10");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: 10");
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(form.ui->lstGuesses->count(), 0);
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
         // It counts on from there.
         tick();
-        QCOMPARE(form.ui->timeLeft->text(), "9");
+        QCOMPARE(ui(form).timeLeft->text(), u"9"_s);
     }
 
     void reachingZeroGuesses_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::newRow("one second left") << "1";
-        QTest::newRow("half a second left") << "0.5";
-        QTest::newRow("zero") << "0";
-        QTest::newRow("negative") << "-3";
-        QTest::newRow("minus infinity") << "-inf";
+        QTest::newRow("one second left") << u"1"_s;
+        QTest::newRow("half a second left") << u"0.5"_s;
+        QTest::newRow("zero") << u"0"_s;
+        QTest::newRow("negative") << u"-3"_s;
+        QTest::newRow("minus infinity") << u"-inf"_s;
     }
     void reachingZeroGuesses()
     {
         QFETCH(QString, before);
         Form1& form = start();
-        click(form.ui->Num1[3]);
+        click(ui(form).Num1[3]);
         typeTimeLeft(before);
         tick();
         QCOMPARE(int(form.g), 1);
         QCOMPARE(int(form.y), 3);
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{"3"});
-        QCOMPARE(form.ui->Label3->text(), "Higher!");
-        QCOMPARE(form.ui->Text1->text(), "4");
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 1/5");
-        QCOMPARE(form.ui->num->text(), "");
-        QCOMPARE(form.ui->timeLeft->text(), "10");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: 10");
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"3"_s});
+        QCOMPARE(ui(form).Label3->text(), u"Higher!"_s);
+        QCOMPARE(ui(form).Text1->text(), u"4"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 1/5"_s);
+        QCOMPARE(ui(form).num->text(), u""_s);
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
     }
 
     void tenTicksAfterAGuessForceTheNext()
     {
         Form1& form = start();
-        guess("20");
-        QCOMPARE(form.ui->timeLeft->text(), "10");
+        guess(u"20"_s);
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
         for (int left = 9; left >= 1; --left) {
             tick();
-            QCOMPARE(form.ui->timeLeft->text(), QString::number(left));
-            QCOMPARE(form.ui->StatusBar1->panelText(2), QString("Seconds Left: %1").arg(left));
+            QCOMPARE(ui(form).timeLeft->text(), QString::number(left));
+            QCOMPARE(ui(form).StatusBar1->panelText(2), QString(u"Seconds Left: %1"_s).arg(left));
             QCOMPARE(int(form.g), 1);
         }
         tick();
         QCOMPARE(int(form.g), 2);
-        QCOMPARE(items(form.ui->lstGuesses), (QStringList{"20", ""}));
-        QCOMPARE(form.ui->timeLeft->text(), "10");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: 10");
+        QCOMPARE(items(ui(form).lstGuesses), (QStringList{u"20"_s, u""_s}));
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
         // And the next ten as well.
         tick(10);
         QCOMPARE(int(form.g), 3);
@@ -181,9 +174,9 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("won");
-        QTest::newRow("empty entry counts as 0") << "" << 0 << "Higher!" << false;
-        QTest::newRow("one digit typed") << "7" << 7 << "Higher!" << false;
-        QTest::newRow("the secret typed") << "50" << 50 << "Wow, you got it!" << true;
+        QTest::newRow("empty entry counts as 0") << u""_s << 0 << u"Higher!"_s << false;
+        QTest::newRow("one digit typed") << u"7"_s << 7 << u"Higher!"_s << false;
+        QTest::newRow("the secret typed") << u"50"_s << 50 << u"Wow, you got it!"_s << true;
     }
     void timeOutGuessesTheEntry()
     {
@@ -193,15 +186,15 @@ private slots:
         QFETCH(bool, won);
         Form1& form = start();
         for (const QChar digit : entry)
-            click(form.ui->Num1[digit.digitValue()]);
+            click(ui(form).Num1[digit.digitValue()]);
         tick(9);
         QCOMPARE(int(form.g), 0);
         tick();
         QCOMPARE(int(form.g), 1);
         QCOMPARE(int(form.y), value);
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{entry});
-        QCOMPARE(form.ui->Label3->text(), hint);
-        QCOMPARE(form.ui->guess->isEnabled(), !won);
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{entry});
+        QCOMPARE(ui(form).Label3->text(), hint);
+        QCOMPARE(ui(form).guess->isEnabled(), !won);
         QCOMPARE(dialog().isLoaded(), won);
         QCOMPARE(test->messages->texts, won ? QStringList{hint} : QStringList());
     }
@@ -209,39 +202,39 @@ private slots:
     void timeOutOnTheLastTryLoses()
     {
         Form1& form = start();
-        for (const char* number : {"10", "20", "90", "80"})
+        for (const QString& number : {u"10"_s, u"20"_s, u"90"_s, u"80"_s})
             guess(number);
-        QCOMPARE(form.ui->Label3->text(), "Lower!  Last Guess");
+        QCOMPARE(ui(form).Label3->text(), u"Lower!  Last Guess"_s);
         tick(10);
-        const QString loss = "Sorry, the number was 50. Please try again!";
+        const QString loss = u"Sorry, the number was 50. Please try again!"_s;
         QCOMPARE(int(form.g), 5);
-        QCOMPARE(form.ui->Label3->text(), loss);
+        QCOMPARE(ui(form).Label3->text(), loss);
         QCOMPARE(test->messages->texts, QStringList{loss});
-        QVERIFY(!form.ui->guess->isEnabled());
-        QCOMPARE(form.ui->Text1->text(), "0");
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 5/5");
+        QVERIFY(!ui(form).guess->isEnabled());
+        QCOMPARE(ui(form).Text1->text(), u"0"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 5/5"_s);
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(dialog().ui->canNum->isHidden());
+        QVERIFY(ui(dialog()).canNum->isHidden());
 
         // The countdown stands still until the next game.
         tick(25);
-        QCOMPARE(form.ui->timeLeft->text(), "10");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: 10");
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
         QCOMPARE(int(form.g), 5);
-        QCOMPARE(form.ui->lstGuesses->count(), 5);
+        QCOMPARE(ui(form).lstGuesses->count(), 5);
         QCOMPARE(test->messages->texts, QStringList{loss});
     }
 
     void countdownStandsStillAfterAWin()
     {
         Form1& form = start();
-        guess("50");
-        typeTimeLeft("1");
+        guess(u"50"_s);
+        typeTimeLeft(u"1"_s);
         tick(3);
-        QCOMPARE(form.ui->timeLeft->text(), "1");
+        QCOMPARE(ui(form).timeLeft->text(), u"1"_s);
         QCOMPARE(int(form.g), 1);
-        QCOMPARE(test->messages->texts, QStringList{"Wow, you got it!"});
+        QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
     }
 
     void timerOptionOffHidesAndStopsTheCountdown()
@@ -249,37 +242,37 @@ private slots:
         Form1& form = start();
         tick(3);
         toggleTimer();
-        QVERIFY(!form.ui->timerMnu->isChecked());
-        QVERIFY(!form.ui->timeLeft->isVisible());
-        QVERIFY(!form.ui->Label5->isVisible());
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "N/A");
+        QVERIFY(!ui(form).timerMnu->isChecked());
+        QVERIFY(!ui(form).timeLeft->isVisible());
+        QVERIFY(!ui(form).Label5->isVisible());
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
 
-        typeTimeLeft("1");
+        typeTimeLeft(u"1"_s);
         tick(20);
-        QCOMPARE(form.ui->timeLeft->text(), "1");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "N/A");
+        QCOMPARE(ui(form).timeLeft->text(), u"1"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(form.ui->lstGuesses->count(), 0);
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
         // The timer keeps running; only its ticks do nothing.
-        QVERIFY(form.ui->Timer1->isActive());
+        QVERIFY(ui(form).Timer1->isActive());
     }
 
     void timerOptionOnAgainRestartsAtTen()
     {
         Form1& form = start();
         tick(4);
-        QCOMPARE(form.ui->timeLeft->text(), "6");
+        QCOMPARE(ui(form).timeLeft->text(), u"6"_s);
         toggleTimer();
         toggleTimer();
-        QVERIFY(form.ui->timerMnu->isChecked());
-        QVERIFY(form.ui->timeLeft->isVisible());
-        QVERIFY(form.ui->Label5->isVisible());
-        QCOMPARE(form.ui->timeLeft->text(), "10");
+        QVERIFY(ui(form).timerMnu->isChecked());
+        QVERIFY(ui(form).timeLeft->isVisible());
+        QVERIFY(ui(form).Label5->isVisible());
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
         // The panel keeps its N/A until the next tick.
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "N/A");
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
         tick();
-        QCOMPARE(form.ui->timeLeft->text(), "9");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: 9");
+        QCOMPARE(ui(form).timeLeft->text(), u"9"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 9"_s);
         tick(9);
         QCOMPARE(int(form.g), 1);
     }
@@ -288,14 +281,14 @@ private slots:
     {
         Form1& form = start();
         toggleTimer();
-        typeTimeLeft("4");
-        guess("30");
+        typeTimeLeft(u"4"_s);
+        guess(u"30"_s);
         QCOMPARE(int(form.g), 1);
-        QCOMPARE(form.ui->timeLeft->text(), "10");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "N/A");
-        QVERIFY(!form.ui->timeLeft->isVisible());
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
+        QVERIFY(!ui(form).timeLeft->isVisible());
     }
 };
 
-QTEST_MAIN(CountdownTest)
+NUMBREL_TEST_MAIN(CountdownTest)
 #include "countdown_test.moc"

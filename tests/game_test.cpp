@@ -23,7 +23,7 @@ class GameTest : public QObject
 
     void guess(const QString& digits) { ::guess(main(), digits); }
 
-private slots:
+private Q_SLOTS:
     void cleanup()
     {
         test.reset();
@@ -37,22 +37,22 @@ private slots:
         QCOMPARE(int(dialog().g1), 5);
         QCOMPARE(int(form.g), 0);
         QCOMPARE(test->random->seedings, 1);
-        QCOMPARE(form.ui->Text1->text(), "5");
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 0/5");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left:");
-        QCOMPARE(form.ui->Label2->text(), "(0-99)");
-        QCOMPARE(form.ui->Label3->text(), "No Suggestions");
+        QCOMPARE(ui(form).Text1->text(), u"5"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left:"_s);
+        QCOMPARE(ui(form).Label2->text(), u"(0-99)"_s);
+        QCOMPARE(ui(form).Label3->text(), u"No Suggestions"_s);
         QCOMPARE(shownPicture(form), int(NoSuggestion));
-        QCOMPARE(form.ui->num->text(), "");
-        QCOMPARE(form.ui->num->maxLength(), 2);
-        QVERIFY(form.ui->guess->isEnabled());
-        QVERIFY(form.ui->lstGuesses->isVisible());
-        QCOMPARE(form.ui->lstGuesses->count(), 0);
-        QVERIFY(form.ui->timerMnu->isChecked());
-        QVERIFY(form.ui->statMnu->isChecked());
-        QVERIFY(form.ui->listMnu->isChecked());
+        QCOMPARE(ui(form).num->text(), u""_s);
+        QCOMPARE(ui(form).num->maxLength(), 2);
+        QVERIFY(ui(form).guess->isEnabled());
+        QVERIFY(ui(form).lstGuesses->isVisible());
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        QVERIFY(ui(form).timerMnu->isChecked());
+        QVERIFY(ui(form).statMnu->isChecked());
+        QVERIFY(ui(form).listMnu->isChecked());
         QVERIFY(!dialog().isLoaded());
-        QCOMPARE(form.window()->windowTitle(), "Numbrel");
+        QCOMPARE(form.window()->windowTitle(), u"Numbrel"_s);
     }
 
     void secretSpansOneTo99_data()
@@ -74,28 +74,22 @@ private slots:
     {
         Form1& form = start(0.5);
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
-        QCOMPARE(form.ui->Num1[5]->geometry(), QRect(200, 18, 17, 17));
-        QCOMPARE(form.ui->Num1[0]->geometry(), QRect(200, 50, 17, 17));
-        QCOMPARE(form.ui->guess->geometry(), QRect(176, 100, 65, 25));
-        QCOMPARE(form.ui->StatusBar1->geometry(), QRect(0, 125, 247, 17));
+        QCOMPARE(ui(form).Num1[5]->geometry(), QRect(200, 18, 17, 17));
+        QCOMPARE(ui(form).Num1[0]->geometry(), QRect(200, 50, 17, 17));
+        QCOMPARE(ui(form).guess->geometry(), QRect(176, 100, 65, 25));
+        QCOMPARE(ui(form).StatusBar1->geometry(), QRect(0, 125, 247, 17));
     }
 
     void digitPadBuildsTheEntry_data()
     {
         QTest::addColumn<QString>("presses"); // digits, and C for Clear
         QTest::addColumn<QString>("entry");
-        QTest::newRow("one digit") << "4"
-                                   << "4";
-        QTest::newRow("two digits, right to left") << "42"
-                                                   << "42";
-        QTest::newRow("zero first") << "07"
-                                    << "07";
-        QTest::newRow("full entry drops a third digit") << "123"
-                                                        << "12";
-        QTest::newRow("clear") << "12C"
-                               << "";
-        QTest::newRow("clear then type") << "9C3"
-                                         << "3";
+        QTest::newRow("one digit") << u"4"_s << u"4"_s;
+        QTest::newRow("two digits, right to left") << u"42"_s << u"42"_s;
+        QTest::newRow("zero first") << u"07"_s << u"07"_s;
+        QTest::newRow("full entry drops a third digit") << u"123"_s << u"12"_s;
+        QTest::newRow("clear") << u"12C"_s << u""_s;
+        QTest::newRow("clear then type") << u"9C3"_s << u"3"_s;
     }
     void digitPadBuildsTheEntry()
     {
@@ -103,8 +97,8 @@ private slots:
         QFETCH(QString, entry);
         Form1& form = start(0.5);
         for (const QChar key : presses)
-            click(key == QLatin1Char('C') ? form.ui->clear1 : form.ui->Num1[key.digitValue()]);
-        QCOMPARE(form.ui->num->text(), entry);
+            click(key == QLatin1Char('C') ? ui(form).clear1 : ui(form).Num1[key.digitValue()]);
+        QCOMPARE(ui(form).num->text(), entry);
     }
 
     void missShowsHint_data()
@@ -114,18 +108,14 @@ private slots:
         QTest::addColumn<int>("picture");
         QTest::addColumn<int>("value");
         // The secret is 50.
-        QTest::newRow("9 above") << "59"
-                                 << "Lower, but very close!" << int(SecretIsLower) << 59;
-        QTest::newRow("10 above") << "60"
-                                  << "Lower!" << int(SecretIsLower) << 60;
-        QTest::newRow("9 below") << "41"
-                                 << "Higher, but very close!" << int(SecretIsHigher) << 41;
-        QTest::newRow("10 below") << "40"
-                                  << "Higher!" << int(SecretIsHigher) << 40;
-        QTest::newRow("empty entry") << ""
-                                     << "Higher!" << int(SecretIsHigher) << 0;
-        QTest::newRow("0 then 7") << "07"
-                                  << "Higher!" << int(SecretIsHigher) << 7;
+        QTest::newRow("9 above") << u"59"_s << u"Lower, but very close!"_s << int(SecretIsLower)
+                                 << 59;
+        QTest::newRow("10 above") << u"60"_s << u"Lower!"_s << int(SecretIsLower) << 60;
+        QTest::newRow("9 below") << u"41"_s << u"Higher, but very close!"_s << int(SecretIsHigher)
+                                 << 41;
+        QTest::newRow("10 below") << u"40"_s << u"Higher!"_s << int(SecretIsHigher) << 40;
+        QTest::newRow("empty entry") << u""_s << u"Higher!"_s << int(SecretIsHigher) << 0;
+        QTest::newRow("0 then 7") << u"07"_s << u"Higher!"_s << int(SecretIsHigher) << 7;
     }
     void missShowsHint()
     {
@@ -135,18 +125,18 @@ private slots:
         QFETCH(int, value);
         Form1& form = start(0.5);
         guess(entry);
-        QCOMPARE(form.ui->Label3->text(), hint);
+        QCOMPARE(ui(form).Label3->text(), hint);
         QCOMPARE(shownPicture(form), picture);
         QCOMPARE(int(form.y), value);
         QCOMPARE(int(form.g), 1);
-        QCOMPARE(form.ui->Text1->text(), "4");
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 1/5");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: 10");
-        QCOMPARE(form.ui->timeLeft->text(), "10");
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{entry});
-        QCOMPARE(form.ui->lstGuesses->currentRow(), 0);
-        QCOMPARE(form.ui->num->text(), "");
-        QVERIFY(form.ui->guess->isEnabled());
+        QCOMPARE(ui(form).Text1->text(), u"4"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 1/5"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{entry});
+        QCOMPARE(ui(form).lstGuesses->currentRow(), 0);
+        QCOMPARE(ui(form).num->text(), u""_s);
+        QVERIFY(ui(form).guess->isEnabled());
         QCOMPARE(test->messages->texts, QStringList());
         QVERIFY(!dialog().isLoaded());
     }
@@ -155,10 +145,10 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
-        QTest::newRow("entry, Return") << "num" << int(Qt::Key_Return);
-        QTest::newRow("digit button, Return") << "Num1" << int(Qt::Key_Return);
-        QTest::newRow("time left box, Enter") << "timeLeft" << int(Qt::Key_Enter);
-        QTest::newRow("list, Return") << "lstGuesses" << int(Qt::Key_Return);
+        QTest::newRow("entry, Return") << u"num"_s << int(Qt::Key_Return);
+        QTest::newRow("digit button, Return") << u"Num1"_s << int(Qt::Key_Return);
+        QTest::newRow("time left box, Enter") << u"timeLeft"_s << int(Qt::Key_Enter);
+        QTest::newRow("list, Return") << u"lstGuesses"_s << int(Qt::Key_Return);
     }
     void enterPressesGuessWhereverTheFocusIs()
     {
@@ -166,55 +156,57 @@ private slots:
         QFETCH(int, key);
         Form1& form = start(0.5);
         QVERIFY(QTest::qWaitForWindowActive(form.window()));
-        QWidget* target = focus == "num"        ? static_cast<QWidget*>(form.ui->num)
-                          : focus == "Num1"     ? form.ui->Num1[3]
-                          : focus == "timeLeft" ? static_cast<QWidget*>(form.ui->timeLeft)
-                                                : form.ui->lstGuesses;
+        QWidget* target = focus == u"num"_s        ? static_cast<QWidget*>(ui(form).num)
+                          : focus == u"Num1"_s     ? ui(form).Num1[3]
+                          : focus == u"timeLeft"_s ? static_cast<QWidget*>(ui(form).timeLeft)
+                                                   : ui(form).lstGuesses;
         target->setFocus();
-        click(form.ui->Num1[6]);
+        click(ui(form).Num1[6]);
         target->setFocus();
-        press(form.window(), key);
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{"6"});
-        QCOMPARE(form.ui->Label3->text(), "Higher!");
+        QVERIFY(press(form, key));
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"6"_s});
+        QCOMPARE(ui(form).Label3->text(), u"Higher!"_s);
     }
 
     void enterDoesNothingOnceTheGameIsOver()
     {
         Form1& form = start(0.5);
-        guess("50");
-        QVERIFY(!form.ui->guess->isEnabled());
+        guess(u"50"_s);
+        QVERIFY(!ui(form).guess->isEnabled());
         test->program->newNumberDialog().unload();
-        press(form.window(), Qt::Key_Return);
+        QVERIFY(press(form, Qt::Key_Return));
         QCOMPARE(int(form.g), 1);
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{"50"});
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"50"_s});
     }
 
     void fourthGuessIsTheLastAndFifthLoses()
     {
         Form1& form = start(0.5);
-        const QStringList hints = {"Higher!", "Higher!", "Lower!", "Lower!  Last Guess"};
-        const QStringList guesses = {"10", "20", "90", "80"};
+        const QStringList hints = {u"Higher!"_s, u"Higher!"_s, u"Lower!"_s,
+                                   u"Lower!  Last Guess"_s};
+        const QStringList guesses = {u"10"_s, u"20"_s, u"90"_s, u"80"_s};
         for (int i = 0; i < 4; ++i) {
             guess(guesses[i]);
-            QCOMPARE(form.ui->Label3->text(), hints[i]);
-            QCOMPARE(form.ui->Text1->text(), QString::number(4 - i));
+            QCOMPARE(ui(form).Label3->text(), hints[i]);
+            QCOMPARE(ui(form).Text1->text(), QString::number(4 - i));
         }
         QVERIFY(!dialog().isLoaded());
 
-        guess("55");
-        const QString loss = "Sorry, the number was 50. Please try again!";
-        QCOMPARE(form.ui->Label3->text(), loss);
+        guess(u"55"_s);
+        const QString loss = u"Sorry, the number was 50. Please try again!"_s;
+        QCOMPARE(ui(form).Label3->text(), loss);
         QCOMPARE(shownPicture(form), int(GameOver));
         QCOMPARE(test->messages->texts, QStringList{loss});
-        QVERIFY(!form.ui->guess->isEnabled());
-        QCOMPARE(form.ui->num->text(), "");
-        QCOMPARE(form.ui->Text1->text(), "0");
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 5/5");
-        QCOMPARE(items(form.ui->lstGuesses), (QStringList{"10", "20", "90", "80", "55"}));
-        QCOMPARE(form.ui->lstGuesses->currentRow(), 4);
+        QVERIFY(!ui(form).guess->isEnabled());
+        QCOMPARE(ui(form).num->text(), u""_s);
+        QCOMPARE(ui(form).Text1->text(), u"0"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 5/5"_s);
+        QCOMPARE(items(ui(form).lstGuesses),
+                 (QStringList{u"10"_s, u"20"_s, u"90"_s, u"80"_s, u"55"_s}));
+        QCOMPARE(ui(form).lstGuesses->currentRow(), 4);
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(dialog().ui->canNum->isHidden());
+        QVERIFY(ui(dialog()).canNum->isHidden());
     }
 
     void win_data()
@@ -228,38 +220,85 @@ private slots:
         QFETCH(int, missesFirst);
         Form1& form = start(0.5);
         for (int i = 0; i < missesFirst; ++i)
-            guess("10");
-        guess("50");
-        QCOMPARE(form.ui->Label3->text(), "Wow, you got it!");
+            guess(u"10"_s);
+        guess(u"50"_s);
+        QCOMPARE(ui(form).Label3->text(), u"Wow, you got it!"_s);
         QCOMPARE(shownPicture(form), int(GameOver));
-        QCOMPARE(test->messages->texts, QStringList{"Wow, you got it!"});
-        QVERIFY(!form.ui->guess->isEnabled());
-        QCOMPARE(form.ui->num->text(), "50"); // the winning number stays
-        QCOMPARE(form.ui->Text1->text(), QString::number(4 - missesFirst));
-        QCOMPARE(form.ui->StatusBar1->panelText(1), QString("Tries: %1/5").arg(missesFirst + 1));
+        QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
+        QVERIFY(!ui(form).guess->isEnabled());
+        QCOMPARE(ui(form).num->text(), u"50"_s); // the winning number stays
+        QCOMPARE(ui(form).Text1->text(), QString::number(4 - missesFirst));
+        QCOMPARE(ui(form).StatusBar1->panelText(1), QString(u"Tries: %1/5"_s).arg(missesFirst + 1));
         QVERIFY(dialog().isLoaded());
-        QVERIFY(dialog().ui->canNum->isHidden());
+        QVERIFY(ui(dialog()).canNum->isHidden());
+    }
+
+    // What the player has in front of them while the end-of-game message is
+    // up: the game-over picture, Guess already disabled, the entry as the
+    // last guess left it, no dialog yet; and a countdown tick then changes
+    // nothing.
+    void endOfGameShowsItsMessageLast_data()
+    {
+        QTest::addColumn<QStringList>("guesses");
+        QTest::addColumn<QString>("entryDuringMessage");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("win") << QStringList{u"20"_s, u"50"_s} << u"50"_s << u"Wow, you got it!"_s;
+        QTest::newRow("loss") << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s} << u"5"_s
+                              << u"Sorry, the number was 50. Please try again!"_s;
+    }
+    void endOfGameShowsItsMessageLast()
+    {
+        QFETCH(QStringList, guesses);
+        QFETCH(QString, entryDuringMessage);
+        QFETCH(QString, hint);
+        Form1& form = start(0.5);
+        QStringList seen;
+        test->messages->onShow = [&](const QString& text) {
+            const MainControls now(form);
+            const QString timeBefore = now.timeLeft->text();
+            const QStringList listBefore = items(now.lstGuesses);
+            const bool ticked = fire(now.Timer1);
+            seen = QStringList{
+                text,
+                QString::number(shownPicture(form)),
+                now.guess->isEnabled() ? u"Guess enabled"_s : u"Guess disabled"_s,
+                u"entry "_s + now.num->text(),
+                dialog().isLoaded() ? u"dialog shown"_s : u"no dialog"_s,
+                ticked ? u"ticked"_s : u"timer stopped"_s,
+                u"time left "_s + now.timeLeft->text(),
+                now.timeLeft->text() == timeBefore ? u"time kept"_s : u"time changed"_s,
+                items(now.lstGuesses) == listBefore ? u"list kept"_s : u"list changed"_s,
+                QString::number(form.g)};
+        };
+        for (const QString& number : guesses)
+            guess(number);
+
+        QCOMPARE(seen, (QStringList{hint, QString::number(GameOver), u"Guess disabled"_s,
+                                    u"entry "_s + entryDuringMessage, u"no dialog"_s, u"ticked"_s,
+                                    u"time left 10"_s, u"time kept"_s, u"list kept"_s,
+                                    QString::number(guesses.size())}));
+        QVERIFY(dialog().isLoaded());
     }
 
     void listHiddenStillRecordsTheGuess()
     {
         Form1& form = start(0.5);
-        form.ui->listMnu->trigger();
-        QVERIFY(!form.ui->lstGuesses->isVisible());
-        form.ui->num->setFocus();
-        guess("45");
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{"45"});
-        QCOMPARE(form.ui->lstGuesses->currentRow(), 0);
-        QCOMPARE(form.ui->Label3->text(), "Higher, but very close!");
-        QVERIFY(!form.ui->lstGuesses->hasFocus());
+        ui(form).listMnu->trigger();
+        QVERIFY(!ui(form).lstGuesses->isVisible());
+        ui(form).num->setFocus();
+        guess(u"45"_s);
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"45"_s});
+        QCOMPARE(ui(form).lstGuesses->currentRow(), 0);
+        QCOMPARE(ui(form).Label3->text(), u"Higher, but very close!"_s);
+        QVERIFY(!ui(form).lstGuesses->hasFocus());
     }
 
     void shownListTakesTheFocus()
     {
         Form1& form = start(0.5);
         QVERIFY(QTest::qWaitForWindowActive(form.window()));
-        guess("45");
-        QVERIFY(form.ui->lstGuesses->hasFocus());
+        guess(u"45"_s);
+        QVERIFY(ui(form).lstGuesses->hasFocus());
     }
 
     // What a screen reader hears: the hint picture names what it shows, the
@@ -273,33 +312,33 @@ private slots:
         const auto value = [](QWidget* widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
         };
-        QCOMPARE(name(form.ui->hintImg), "Question mark: no suggestion yet");
-        guess("20");
-        QCOMPARE(name(form.ui->hintImg), "Up arrow: the number is higher");
-        guess("90");
-        QCOMPARE(name(form.ui->hintImg), "Down arrow: the number is lower");
-        guess("60");
-        guess("40");
-        guess("45");
-        QCOMPARE(name(form.ui->hintImg), "Exclamation mark: the game is over");
+        QCOMPARE(name(ui(form).hintImg), u"Question mark: no suggestion yet"_s);
+        guess(u"20"_s);
+        QCOMPARE(name(ui(form).hintImg), u"Up arrow: the number is higher"_s);
+        guess(u"90"_s);
+        QCOMPARE(name(ui(form).hintImg), u"Down arrow: the number is lower"_s);
+        guess(u"60"_s);
+        guess(u"40"_s);
+        guess(u"45"_s);
+        QCOMPARE(name(ui(form).hintImg), u"Exclamation mark: the game is over"_s);
 
-        QCOMPARE(name(form.ui->num), "Your guess");
-        QCOMPARE(name(form.ui->Text1), "Tries left");
-        QCOMPARE(value(form.ui->Text1), "0");
-        QCOMPARE(name(form.ui->timeLeft), "Time left");
-        QCOMPARE(value(form.ui->timeLeft), "10");
-        QCOMPARE(name(form.ui->Label3), form.ui->Label3->text());
-        QCOMPARE(name(form.ui->Num1[7]), "7");
+        QCOMPARE(name(ui(form).num), u"Your guess"_s);
+        QCOMPARE(name(ui(form).Text1), u"Tries left"_s);
+        QCOMPARE(value(ui(form).Text1), u"0"_s);
+        QCOMPARE(name(ui(form).timeLeft), u"Time left"_s);
+        QCOMPARE(value(ui(form).timeLeft), u"10"_s);
+        QCOMPARE(name(ui(form).Label3), ui(form).Label3->text());
+        QCOMPARE(name(ui(form).Num1[7]), u"7"_s);
     }
 
     void tabOrderFollowsTheDesign()
     {
         Form1& form = start(0.5);
-        QList<QWidget*> expected = {form.ui->num, form.ui->guess, form.ui->Text1};
+        QList<QWidget*> expected = {ui(form).num, ui(form).guess, ui(form).Text1};
         for (int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
-            expected.append(form.ui->Num1[digit]);
-        expected += {form.ui->clear1, form.ui->timeLeft, form.ui->lstGuesses};
-        QWidget* widget = form.ui->num;
+            expected.append(ui(form).Num1[digit]);
+        expected += {ui(form).clear1, ui(form).timeLeft, ui(form).lstGuesses};
+        QWidget* widget = ui(form).num;
         for (QWidget* next : expected.mid(1)) {
             widget = widget->nextInFocusChain();
             while (widget->focusPolicy() == Qt::NoFocus)
@@ -309,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameTest)
+NUMBREL_TEST_MAIN(GameTest)
 #include "game_test.moc"

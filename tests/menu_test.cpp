@@ -37,39 +37,39 @@ class MenuTest : public QObject
     // A shortcut of the main window, pressed as a key.
     void pressInMain(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        press(main().window(), key, modifiers);
+        QVERIFY(press(main(), key, modifiers));
     }
 
     // The options' menu items, and what each shows and hides.
     MenuItem* optionItem(const QString& name)
     {
-        return name == "timer"    ? main().ui->timerMnu
-               : name == "status" ? main().ui->statMnu
-                                  : main().ui->listMnu;
+        return name == u"timer"_s    ? ui(main()).timerMnu
+               : name == u"status"_s ? ui(main()).statMnu
+                                     : ui(main()).listMnu;
     }
     QList<QWidget*> optionControls(const QString& name)
     {
-        if (name == "timer")
-            return {main().ui->timeLeft, main().ui->Label5};
-        if (name == "status")
-            return {main().ui->StatusBar1};
-        return {main().ui->lstGuesses};
+        if (name == u"timer"_s)
+            return {ui(main()).timeLeft, ui(main()).Label5};
+        if (name == u"status"_s)
+            return {ui(main()).StatusBar1};
+        return {ui(main()).lstGuesses};
     }
 
     // The state of a game, as far as the player and the dialog can tell.
     QStringList game()
     {
-        return {QString("secret %1").arg(dialog().x),
-                QString("tries %1 of %2").arg(main().g).arg(dialog().g1),
-                "list " + items(main().ui->lstGuesses).join(','),
-                "tries left " + main().ui->Text1->text(),
-                "hint " + main().ui->Label3->text(),
-                "entry " + main().ui->num->text(),
-                "panel " + main().ui->StatusBar1->panelText(1),
-                main().ui->guess->isEnabled() ? "can guess" : "cannot guess"};
+        return {QString(u"secret %1"_s).arg(dialog().x),
+                QString(u"tries %1 of %2"_s).arg(main().g).arg(dialog().g1),
+                u"list "_s + items(ui(main()).lstGuesses).join(u','),
+                u"tries left "_s + ui(main()).Text1->text(),
+                u"hint "_s + ui(main()).Label3->text(),
+                u"entry "_s + ui(main()).num->text(),
+                u"panel "_s + ui(main()).StatusBar1->panelText(1),
+                ui(main()).guess->isEnabled() ? u"can guess"_s : u"cannot guess"_s};
     }
 
-private slots:
+private Q_SLOTS:
     void cleanup()
     {
         test.reset();
@@ -79,33 +79,33 @@ private slots:
     void menusHaveTheirCaptionsAndKeys()
     {
         Form1& form = start();
-        const QList<QAction*> menus = form.ui->menuBar->actions();
+        const QList<QAction*> menus = ui(form).menuBar->actions();
         QStringList titles;
         for (const QAction* menu : menus)
             titles.append(menu->text());
-        QCOMPARE(titles, (QStringList{"&File", "&Options", "&Help"}));
+        QCOMPARE(titles, (QStringList{u"&File"_s, u"&Options"_s, u"&Help"_s}));
 
-        const QList<QAction*> file = form.ui->fileMnu->actions();
+        const QList<QAction*> file = ui(form).fileMnu->actions();
         QCOMPARE(file.size(), 3);
-        QCOMPARE(file[0], form.ui->newMnu);
+        QCOMPARE(file[0], ui(form).newMnu);
         QVERIFY(file[1]->isSeparator());
-        QCOMPARE(file[2], form.ui->exitMnu);
-        QCOMPARE(form.ui->optMnu->actions(),
-                 (QList<QAction*>{form.ui->timerMnu, form.ui->statMnu, form.ui->listMnu}));
-        QCOMPARE(form.ui->helpMnu->actions(), QList<QAction*>{form.ui->aboutMnu});
+        QCOMPARE(file[2], ui(form).exitMnu);
+        QCOMPARE(ui(form).optMnu->actions(),
+                 (QList<QAction*>{ui(form).timerMnu, ui(form).statMnu, ui(form).listMnu}));
+        QCOMPARE(ui(form).helpMnu->actions(), QList<QAction*>{ui(form).aboutMnu});
 
         const QList<std::pair<MenuItem*, QString>> captions = {
-            {form.ui->newMnu, "&New Number"},    {form.ui->exitMnu, "E&xit"},
-            {form.ui->timerMnu, "&Timer"},       {form.ui->statMnu, "&Status Bar"},
-            {form.ui->listMnu, "&List Guesses"}, {form.ui->aboutMnu, "&About..."}};
+            {ui(form).newMnu, u"&New Number"_s},    {ui(form).exitMnu, u"E&xit"_s},
+            {ui(form).timerMnu, u"&Timer"_s},       {ui(form).statMnu, u"&Status Bar"_s},
+            {ui(form).listMnu, u"&List Guesses"_s}, {ui(form).aboutMnu, u"&About..."_s}};
         for (const auto& [item, caption] : captions)
             QCOMPARE(item->text(), caption);
 
-        for (MenuItem* option : {form.ui->timerMnu, form.ui->statMnu, form.ui->listMnu}) {
+        for (MenuItem* option : {ui(form).timerMnu, ui(form).statMnu, ui(form).listMnu}) {
             QVERIFY(option->isCheckable());
             QVERIFY(option->isChecked());
         }
-        for (MenuItem* command : {form.ui->newMnu, form.ui->exitMnu, form.ui->aboutMnu})
+        for (MenuItem* command : {ui(form).newMnu, ui(form).exitMnu, ui(form).aboutMnu})
             QVERIFY(!command->isCheckable());
     }
 
@@ -113,9 +113,9 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("key");
-        QTest::newRow("Ctrl+T, timer") << "timer" << int(Qt::Key_T);
-        QTest::newRow("Ctrl+S, status bar") << "status" << int(Qt::Key_S);
-        QTest::newRow("Ctrl+L, list") << "list" << int(Qt::Key_L);
+        QTest::newRow("Ctrl+T, timer") << u"timer"_s << int(Qt::Key_T);
+        QTest::newRow("Ctrl+S, status bar") << u"status"_s << int(Qt::Key_S);
+        QTest::newRow("Ctrl+L, list") << u"list"_s << int(Qt::Key_L);
     }
     void optionKeysHideAndShow()
     {
@@ -131,7 +131,8 @@ private slots:
                 QCOMPARE(control->isVisible(), on);
         }
         // The others stay as they were.
-        for (const QString& other : {QString("timer"), QString("status"), QString("list")}) {
+        for (const QString& other :
+             {QString(u"timer"_s), QString(u"status"_s), QString(u"list"_s)}) {
             if (other != option)
                 QVERIFY(optionItem(other)->isChecked());
         }
@@ -143,69 +144,69 @@ private slots:
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
         pressInMain(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(form.window()->client()->size(), QSize(247, 127));
-        QVERIFY(form.ui->StatusBar1->isHidden());
+        QVERIFY(ui(form).StatusBar1->isHidden());
         pressInMain(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
-        QVERIFY(form.ui->StatusBar1->isVisible());
-        QCOMPARE(form.ui->StatusBar1->geometry(), QRect(0, 125, 247, 17));
+        QVERIFY(ui(form).StatusBar1->isVisible());
+        QCOMPARE(ui(form).StatusBar1->geometry(), QRect(0, 125, 247, 17));
     }
 
     void listKeyEmptiesTheList()
     {
         Form1& form = start();
-        guess("10");
-        guess("20");
+        guess(u"10"_s);
+        guess(u"20"_s);
         pressInMain(Qt::Key_L, Qt::ControlModifier);
-        QCOMPARE(form.ui->lstGuesses->count(), 0);
-        QCOMPARE(form.ui->Text1->text(), "3");
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 2/5");
-        guess("30");
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{"30"});
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        QCOMPARE(ui(form).Text1->text(), u"3"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 2/5"_s);
+        guess(u"30"_s);
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"30"_s});
         pressInMain(Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(form.ui->lstGuesses->isVisible());
-        QCOMPARE(form.ui->lstGuesses->count(), 0);
-        QCOMPARE(form.ui->Text1->text(), "2");
-        QCOMPARE(form.ui->StatusBar1->panelText(1), "Tries: 3/5");
+        QVERIFY(ui(form).lstGuesses->isVisible());
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        QCOMPARE(ui(form).Text1->text(), u"2"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 3/5"_s);
         QCOMPARE(int(form.g), 3);
     }
 
     void f2OpensTheDialogDuringAGame()
     {
         Form1& form = start();
-        guess("10");
-        form.Timer1_Timer();
+        guess(u"10"_s);
+        QVERIFY(fire(ui(form).Timer1));
         const QStringList before = game();
         pressInMain(Qt::Key_F2);
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(dialog().ui->canNum->isVisible());
-        QVERIFY(dialog().ui->newNum->isVisible());
+        QVERIFY(ui(dialog()).canNum->isVisible());
+        QVERIFY(ui(dialog()).newNum->isVisible());
         QCOMPARE(game(), before);
         // The countdown goes on behind it.
-        form.Timer1_Timer();
-        QCOMPARE(form.ui->timeLeft->text(), "8");
-        QCOMPARE(form.ui->StatusBar1->panelText(2), "Seconds Left: 8");
+        QVERIFY(fire(ui(form).Timer1));
+        QCOMPARE(ui(form).timeLeft->text(), u"8"_s);
+        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 8"_s);
     }
 
     void cancelLeavesTheGameAsItWas()
     {
         Form1& form = start();
-        guess("10");
-        guess("90");
-        click(form.ui->Num1[4]);
+        guess(u"10"_s);
+        guess(u"90"_s);
+        click(ui(form).Num1[4]);
         const QStringList before = game();
         pressInMain(Qt::Key_F2);
-        click(dialog().ui->canNum);
+        click(ui(dialog()).canNum);
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(game(), before);
-        QVERIFY(form.ui->guess->isEnabled());
+        QVERIFY(ui(form).guess->isEnabled());
         QCOMPARE(test->ends, 0);
         // The game goes on where it was.
-        click(form.ui->Num1[8]);
-        click(form.ui->guess);
+        click(ui(form).Num1[8]);
+        click(ui(form).guess);
         QCOMPARE(int(form.g), 3);
-        QCOMPARE(items(form.ui->lstGuesses), (QStringList{"10", "90", "48"}));
-        QCOMPARE(form.ui->Label3->text(), "Higher, but very close!");
+        QCOMPARE(items(ui(form).lstGuesses), (QStringList{u"10"_s, u"90"_s, u"48"_s}));
+        QCOMPARE(ui(form).Label3->text(), u"Higher, but very close!"_s);
     }
 
     void newStartsANewGame_data()
@@ -215,9 +216,9 @@ private slots:
         QTest::addColumn<int>("secret");
         QTest::addColumn<int>("tries");
         QTest::addColumn<QString>("range");
-        QTest::newRow("easy") << "Easy(0-9)" << 0.0 << 1 << 3 << "(0-9)";
-        QTest::newRow("medium") << "Medium(0-99)" << 0.25 << 25 << 5 << "(0-99)";
-        QTest::newRow("hard") << "Hard(0-999)" << 0.999999 << 999 << 10 << "(0-999)";
+        QTest::newRow("easy") << u"Easy(0-9)"_s << 0.0 << 1 << 3 << u"(0-9)"_s;
+        QTest::newRow("medium") << u"Medium(0-99)"_s << 0.25 << 25 << 5 << u"(0-99)"_s;
+        QTest::newRow("hard") << u"Hard(0-999)"_s << 0.999999 << 999 << 10 << u"(0-999)"_s;
     }
     void newStartsANewGame()
     {
@@ -227,30 +228,30 @@ private slots:
         QFETCH(int, tries);
         QFETCH(QString, range);
         Form1& form = start(random);
-        guess("10");
-        guess("90");
+        guess(u"10"_s);
+        guess(u"90"_s);
         pressInMain(Qt::Key_F2);
-        dialog().ui->diffList->setCurrentIndex(dialog().ui->diffList->findText(level));
-        click(dialog().ui->newNum);
+        ui(dialog()).diffList->setCurrentIndex(ui(dialog()).diffList->findText(level));
+        click(ui(dialog()).newNum);
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(int(dialog().x), secret);
         QCOMPARE(int(dialog().g1), tries);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(form.ui->lstGuesses->count(), 0);
-        QCOMPARE(form.ui->Text1->text(), QString::number(tries));
-        QCOMPARE(form.ui->StatusBar1->panelText(1), QString("Tries: 0/%1").arg(tries));
-        QCOMPARE(form.ui->Label2->text(), range);
-        QCOMPARE(form.ui->Label3->text(), "No Suggestions");
-        QCOMPARE(form.ui->num->text(), "");
-        QVERIFY(form.ui->guess->isEnabled());
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        QCOMPARE(ui(form).Text1->text(), QString::number(tries));
+        QCOMPARE(ui(form).StatusBar1->panelText(1), QString(u"Tries: 0/%1"_s).arg(tries));
+        QCOMPARE(ui(form).Label2->text(), range);
+        QCOMPARE(ui(form).Label3->text(), u"No Suggestions"_s);
+        QCOMPARE(ui(form).num->text(), u""_s);
+        QVERIFY(ui(form).guess->isEnabled());
         guess(QString::number(secret));
-        QCOMPARE(form.ui->Label3->text(), "Wow, you got it!");
+        QCOMPARE(ui(form).Label3->text(), u"Wow, you got it!"_s);
     }
 
     void aboutItemOpensTheAboutBox()
     {
         Form1& form = start();
-        form.ui->aboutMnu->trigger();
+        ui(form).aboutMnu->trigger();
         QVERIFY(about().isLoaded());
         QVERIFY(about().window()->isVisible());
         QCOMPARE(int(form.g), 0);
@@ -261,12 +262,11 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("dialogOpen");
         QTest::addColumn<bool>("aboutOpen");
-        for (const QString how : {"Ctrl+Q", "close box"}) {
-            const QByteArray name = how.toUtf8();
-            QTest::newRow((name + ", alone").constData()) << how << false << false;
-            QTest::newRow((name + ", new-number dialog open").constData()) << how << true << false;
-            QTest::newRow((name + ", About box open").constData()) << how << false << true;
-            QTest::newRow((name + ", both open").constData()) << how << true << true;
+        for (const QString& how : {u"Ctrl+Q"_s, u"close box"_s}) {
+            QTest::addRow("%s, alone", qPrintable(how)) << how << false << false;
+            QTest::addRow("%s, new-number dialog open", qPrintable(how)) << how << true << false;
+            QTest::addRow("%s, About box open", qPrintable(how)) << how << false << true;
+            QTest::addRow("%s, both open", qPrintable(how)) << how << true << true;
         }
     }
     void closingTheMainWindowEndsTheProgram()
@@ -279,7 +279,7 @@ private slots:
             pressInMain(Qt::Key_F2);
         if (aboutOpen)
             test->program->aboutBox().show();
-        if (how == "Ctrl+Q")
+        if (how == u"Ctrl+Q"_s)
             pressInMain(Qt::Key_Q, Qt::ControlModifier);
         else
             form.window()->close();
@@ -289,8 +289,8 @@ private slots:
         QCOMPARE(test->ends, 1);
         QVERIFY(test->program->hasEnded());
         QCOMPARE(test->memorySettings->values,
-                 (QMap<QString, QString>{{"Numbrel/Settings/Timer", "on"},
-                                         {"Numbrel/Settings/List Guesses", "False"}}));
+                 (QMap<QString, QString>{{u"Numbrel/Settings/Timer"_s, u"on"_s},
+                                         {u"Numbrel/Settings/List Guesses"_s, u"False"_s}}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(visibleWindows(), QStringList());
     }
@@ -298,7 +298,7 @@ private slots:
     void countdownTickDueAsTheWindowClosesDoesNothing()
     {
         Form1& form = start();
-        const QPointer<QTimer> countdown = form.ui->Timer1;
+        const QPointer<QTimer> countdown = ui(form).Timer1;
         form.window()->close();
         // The closed window is deleted later; a tick that was due by then
         // still reaches the countdown's timer.
@@ -313,22 +313,22 @@ private slots:
     void closingAnotherWindowAloneLeavesTheProgramRunning_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("dialog, Cancel") << "Cancel";
-        QTest::newRow("About box, OK") << "OK";
-        QTest::newRow("About box, close box") << "About close box";
+        QTest::newRow("dialog, Cancel") << u"Cancel"_s;
+        QTest::newRow("About box, OK") << u"OK"_s;
+        QTest::newRow("About box, close box") << u"About close box"_s;
     }
     void closingAnotherWindowAloneLeavesTheProgramRunning()
     {
         QFETCH(QString, how);
         Form1& form = start();
-        if (how == "Cancel") {
+        if (how == u"Cancel"_s) {
             pressInMain(Qt::Key_F2);
-            click(dialog().ui->canNum);
+            click(ui(dialog()).canNum);
             QVERIFY(!dialog().isLoaded());
         } else {
             test->program->aboutBox().show();
-            if (how == "OK")
-                click(about().ui->cmdOK);
+            if (how == u"OK"_s)
+                click(ui(about()).cmdOK);
             else
                 about().window()->close();
             QVERIFY(!about().isLoaded());
@@ -346,9 +346,9 @@ private slots:
     void gameOverDialogClosesWithTheMainWindow()
     {
         Form1& form = start();
-        guess("50");
+        guess(u"50"_s);
         QVERIFY(dialog().isLoaded());
-        QVERIFY(dialog().ui->canNum->isHidden());
+        QVERIFY(ui(dialog()).canNum->isHidden());
         // Only its buttons close the dialog.
         dialog().window()->close();
         QVERIFY(dialog().isLoaded());
@@ -359,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuTest)
+NUMBREL_TEST_MAIN(MenuTest)
 #include "menu_test.moc"

@@ -45,16 +45,16 @@ void closeMessageBoxWithEnter(SeenBox& seen, std::function<void()> whileShown = 
 class MessageBoxTest : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void cleanup() { VERIFY_NO_WINDOWS_LEFT(); }
 
     void showsTextWithOkOnly()
     {
         SeenBox seen;
         closeMessageBoxWithEnter(seen);
-        QtMessageBox().show("Wow, you got it!");
-        QCOMPARE(seen.title, "Numbrel");
-        QCOMPARE(seen.text, "Wow, you got it!");
+        QtMessageBox().show(u"Wow, you got it!"_s);
+        QCOMPARE(seen.title, u"Numbrel"_s);
+        QCOMPARE(seen.text, u"Wow, you got it!"_s);
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.modal);
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -64,17 +64,17 @@ private slots:
     {
         TestProgram test({0.0}, nullptr, std::make_unique<QtMessageBox>());
         Form1& main = test.showMain();
-        click(main.ui->Num1[1]);
+        click(ui(main).Num1[1]);
         SeenBox seen;
         bool dialogWhileShown = true;
         closeMessageBoxWithEnter(
             seen, [&] { dialogWhileShown = test.program->newNumberDialog().isLoaded(); });
-        click(main.ui->guess); // returns once the box is dismissed
-        QCOMPARE(seen.text, "Wow, you got it!");
+        click(ui(main).guess); // returns once the box is dismissed
+        QCOMPARE(seen.text, u"Wow, you got it!"_s);
         QVERIFY(!dialogWhileShown);
         QVERIFY(test.program->newNumberDialog().isLoaded());
     }
 };
 
-QTEST_MAIN(MessageBoxTest)
+NUMBREL_TEST_MAIN(MessageBoxTest)
 #include "messagebox_test.moc"

@@ -22,11 +22,11 @@ class NewNumberTest : public QObject
     void loseFirstGame()
     {
         for (int i = 0; i < 5; ++i)
-            guess("10");
+            guess(u"10"_s);
         QVERIFY(dialog().isLoaded());
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         // First game's secret, then the next one's.
@@ -46,15 +46,15 @@ private slots:
         QVERIFY(d.window()->isVisible());
         QCOMPARE(d.window()->client()->size(), QSize(193, 83));
         QVERIFY(d.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(d.ui->diffList->currentText(), "Difficulty");
-        QCOMPARE(d.ui->diffList->count(), 3);
-        QCOMPARE(d.ui->diffList->itemText(0), "Easy(0-9)");
-        QCOMPARE(d.ui->diffList->itemText(1), "Medium(0-99)");
-        QCOMPARE(d.ui->diffList->itemText(2), "Hard(0-999)");
-        QVERIFY(d.ui->diffList->isEditable());
-        QCOMPARE(d.ui->newNum->text(), "New");
-        QVERIFY(d.ui->newNum->isVisible());
-        QVERIFY(d.ui->canNum->isHidden());
+        QCOMPARE(ui(d).diffList->currentText(), u"Difficulty"_s);
+        QCOMPARE(ui(d).diffList->count(), 3);
+        QCOMPARE(ui(d).diffList->itemText(0), u"Easy(0-9)"_s);
+        QCOMPARE(ui(d).diffList->itemText(1), u"Medium(0-99)"_s);
+        QCOMPARE(ui(d).diffList->itemText(2), u"Hard(0-999)"_s);
+        QVERIFY(ui(d).diffList->isEditable());
+        QCOMPARE(ui(d).newNum->text(), u"New"_s);
+        QVERIFY(ui(d).newNum->isVisible());
+        QVERIFY(ui(d).canNum->isHidden());
     }
 
     void newStartsTheChosenLevel_data()
@@ -64,12 +64,12 @@ private slots:
         QTest::addColumn<int>("tries");
         QTest::addColumn<int>("entryLength");
         QTest::addColumn<QString>("rangeLabel");
-        QTest::newRow("Hard") << "Hard(0-999)" << 250 << 10 << 3 << "(0-999)";
-        QTest::newRow("Medium") << "Medium(0-99)" << 25 << 5 << 2 << "(0-99)";
-        QTest::newRow("Easy") << "Easy(0-9)" << 3 << 3 << 1 << "(0-9)";
-        QTest::newRow("hard in lower case") << "hard(0-999)" << 3 << 3 << 1 << "(0-9)";
-        QTest::newRow("bare level name") << "Medium" << 3 << 3 << 1 << "(0-9)";
-        QTest::newRow("any other word") << "please" << 3 << 3 << 1 << "(0-9)";
+        QTest::newRow("Hard") << u"Hard(0-999)"_s << 250 << 10 << 3 << u"(0-999)"_s;
+        QTest::newRow("Medium") << u"Medium(0-99)"_s << 25 << 5 << 2 << u"(0-99)"_s;
+        QTest::newRow("Easy") << u"Easy(0-9)"_s << 3 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("hard in lower case") << u"hard(0-999)"_s << 3 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("bare level name") << u"Medium"_s << 3 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("any other word") << u"please"_s << 3 << 3 << 1 << u"(0-9)"_s;
     }
     void newStartsTheChosenLevel()
     {
@@ -79,65 +79,65 @@ private slots:
         QFETCH(int, entryLength);
         QFETCH(QString, rangeLabel);
         loseFirstGame();
-        main().ui->timeLeft->setText("7");
+        ui(main()).timeLeft->setText(u"7"_s);
 
-        dialog().ui->diffList->setEditText(comboText);
-        click(dialog().ui->newNum);
+        ui(dialog()).diffList->setEditText(comboText);
+        click(ui(dialog()).newNum);
 
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(int(dialog().x), secret);
         QCOMPARE(int(dialog().g1), tries);
-        const Form1::Ui& ui = *main().ui;
+        const MainControls ui(main());
         QCOMPARE(ui.num->maxLength(), entryLength);
-        QCOMPARE(ui.num->text(), "");
+        QCOMPARE(ui.num->text(), u""_s);
         QCOMPARE(ui.Label2->text(), rangeLabel);
-        QCOMPARE(ui.Label3->text(), "No Suggestions");
+        QCOMPARE(ui.Label3->text(), u"No Suggestions"_s);
         QCOMPARE(shownPicture(main()), int(NoSuggestion));
         QVERIFY(ui.guess->isEnabled());
         QCOMPARE(ui.Text1->text(), QString::number(tries));
-        QCOMPARE(ui.StatusBar1->panelText(1), QString("Tries: 0/%1").arg(tries));
+        QCOMPARE(ui.StatusBar1->panelText(1), QString(u"Tries: 0/%1"_s).arg(tries));
         QCOMPARE(int(main().g), 0);
         QCOMPARE(ui.lstGuesses->count(), 0);
-        QCOMPARE(ui.timeLeft->text(), "7"); // the countdown goes on from where it was
+        QCOMPARE(ui.timeLeft->text(), u"7"_s); // the countdown goes on from where it was
 
         // The entry takes as many digits as the level allows.
         for (int digit = 1; digit <= 4; ++digit)
             click(ui.Num1[digit]);
-        QCOMPARE(ui.num->text(), QString("1234").left(entryLength));
+        QCOMPARE(ui.num->text(), QString(u"1234"_s).left(entryLength));
     }
 
     void pickingAnItemFromTheList()
     {
         loseFirstGame();
-        QComboBox* combo = dialog().ui->diffList;
+        QComboBox* combo = ui(dialog()).diffList;
         combo->setFocus();
         combo->setCurrentIndex(2);
-        click(dialog().ui->newNum);
+        click(ui(dialog()).newNum);
         QCOMPARE(int(dialog().g1), 10);
-        QCOMPARE(main().ui->Label2->text(), "(0-999)");
+        QCOMPARE(ui(main()).Label2->text(), u"(0-999)"_s);
     }
 
     void newWithThePromptDoesNothing()
     {
         loseFirstGame();
-        click(dialog().ui->newNum);
+        click(ui(dialog()).newNum);
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(!main().ui->guess->isEnabled());
+        QVERIFY(!ui(main()).guess->isEnabled());
         QCOMPARE(int(dialog().x), 50);
-        QCOMPARE(main().ui->lstGuesses->count(), 5);
+        QCOMPARE(ui(main()).lstGuesses->count(), 5);
     }
 
     void enterAndEscapePressNeitherButton()
     {
         loseFirstGame();
-        dialog().ui->diffList->setEditText("Easy(0-9)");
+        ui(dialog()).diffList->setEditText(u"Easy(0-9)"_s);
         QVERIFY(QTest::qWaitForWindowActive(dialog().window()));
-        press(dialog().window(), Qt::Key_Return);
-        press(dialog().window(), Qt::Key_Escape);
+        QVERIFY(press(dialog(), Qt::Key_Return));
+        QVERIFY(press(dialog(), Qt::Key_Escape));
         QVERIFY(dialog().isLoaded());
         QCOMPARE(int(dialog().g1), 5);
-        QCOMPARE(dialog().ui->diffList->count(), 3); // nothing was added to the list
+        QCOMPARE(ui(dialog()).diffList->count(), 3); // nothing was added to the list
     }
 
     void playerCannotCloseItOtherwise()
@@ -150,85 +150,85 @@ private slots:
 
     void cancelDuringAGameLeavesItUntouched()
     {
-        guess("20");
-        guess("30");
-        main().ui->timeLeft->setText("6");
-        press(main().window(), Qt::Key_F2);
+        guess(u"20"_s);
+        guess(u"30"_s);
+        ui(main()).timeLeft->setText(u"6"_s);
+        QVERIFY(press(main(), Qt::Key_F2));
         QVERIFY(dialog().isLoaded());
-        QVERIFY(dialog().ui->canNum->isVisible());
+        QVERIFY(ui(dialog()).canNum->isVisible());
 
-        dialog().ui->diffList->setEditText("Hard(0-999)");
-        click(dialog().ui->canNum);
+        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
+        click(ui(dialog()).canNum);
 
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(int(dialog().x), 50);
         QCOMPARE(int(dialog().g1), 5);
         QCOMPARE(int(main().g), 2);
-        QCOMPARE(items(main().ui->lstGuesses), (QStringList{"20", "30"}));
-        QCOMPARE(main().ui->Text1->text(), "3");
-        QCOMPARE(main().ui->StatusBar1->panelText(1), "Tries: 2/5");
-        QCOMPARE(main().ui->Label2->text(), "(0-99)");
-        QCOMPARE(main().ui->timeLeft->text(), "6");
-        QVERIFY(main().ui->guess->isEnabled());
+        QCOMPARE(items(ui(main()).lstGuesses), (QStringList{u"20"_s, u"30"_s}));
+        QCOMPARE(ui(main()).Text1->text(), u"3"_s);
+        QCOMPARE(ui(main()).StatusBar1->panelText(1), u"Tries: 2/5"_s);
+        QCOMPARE(ui(main()).Label2->text(), u"(0-99)"_s);
+        QCOMPARE(ui(main()).timeLeft->text(), u"6"_s);
+        QVERIFY(ui(main()).guess->isEnabled());
     }
 
     void newDuringAGameStartsAgain()
     {
-        guess("20");
-        guess("30");
-        main().newMnu_Click();
-        dialog().ui->diffList->setEditText("Medium(0-99)");
-        click(dialog().ui->newNum);
+        guess(u"20"_s);
+        guess(u"30"_s);
+        ui(main()).newMnu->trigger();
+        ui(dialog()).diffList->setEditText(u"Medium(0-99)"_s);
+        click(ui(dialog()).newNum);
         QCOMPARE(int(main().g), 0);
-        QCOMPARE(main().ui->lstGuesses->count(), 0);
-        QCOMPARE(main().ui->Text1->text(), "5");
-        QCOMPARE(main().ui->StatusBar1->panelText(1), "Tries: 0/5");
+        QCOMPARE(ui(main()).lstGuesses->count(), 0);
+        QCOMPARE(ui(main()).Text1->text(), u"5"_s);
+        QCOMPARE(ui(main()).StatusBar1->panelText(1), u"Tries: 0/5"_s);
         QCOMPARE(int(dialog().x), 25);
     }
 
     void dialogOpenWhenTheGameEndsKeepsCancel()
     {
-        main().newMnu_Click();
-        QVERIFY(dialog().ui->canNum->isVisible());
-        guess("50");
-        QCOMPARE(test->messages->texts, QStringList{"Wow, you got it!"});
-        QVERIFY(dialog().ui->canNum->isVisible());
-        click(dialog().ui->canNum);
-        QVERIFY(!main().ui->guess->isEnabled());
+        ui(main()).newMnu->trigger();
+        QVERIFY(ui(dialog()).canNum->isVisible());
+        guess(u"50"_s);
+        QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
+        QVERIFY(ui(dialog()).canNum->isVisible());
+        click(ui(dialog()).canNum);
+        QVERIFY(!ui(main()).guess->isEnabled());
     }
 
     void showingItAgainOnlyBringsItForward()
     {
-        main().newMnu_Click();
-        dialog().ui->diffList->setEditText("Hard(0-999)");
-        main().newMnu_Click();
-        QCOMPARE(dialog().ui->diffList->currentText(), "Hard(0-999)");
+        ui(main()).newMnu->trigger();
+        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
+        ui(main()).newMnu->trigger();
+        QCOMPARE(ui(dialog()).diffList->currentText(), u"Hard(0-999)"_s);
     }
 
     void reopenedDialogStartsFromItsDesign()
     {
-        main().newMnu_Click();
-        dialog().ui->diffList->setEditText("Hard(0-999)");
-        click(dialog().ui->canNum);
+        ui(main()).newMnu->trigger();
+        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
+        click(ui(dialog()).canNum);
         loseFirstGame();
-        QCOMPARE(dialog().ui->diffList->currentText(), "Difficulty");
-        QVERIFY(dialog().ui->canNum->isHidden());
+        QCOMPARE(ui(dialog()).diffList->currentText(), u"Difficulty"_s);
+        QVERIFY(ui(dialog()).canNum->isHidden());
     }
 
     void gameVariablesOutliveTheWindow()
     {
         loseFirstGame();
-        dialog().ui->diffList->setEditText("Hard(0-999)");
-        click(dialog().ui->newNum);
+        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
+        click(ui(dialog()).newNum);
         QVERIFY(!dialog().isLoaded());
-        QVERIFY(!dialog().ui);
+        QVERIFY(!dialog().window());
         QCOMPARE(int(dialog().x), 250);
         QCOMPARE(int(dialog().g1), 10);
         // The next game is played against the values the closed dialog kept.
-        guess("250");
-        QCOMPARE(test->messages->texts.last(), "Wow, you got it!");
+        guess(u"250"_s);
+        QCOMPARE(test->messages->texts.last(), u"Wow, you got it!"_s);
     }
 };
 
-QTEST_MAIN(NewNumberTest)
+NUMBREL_TEST_MAIN(NewNumberTest)
 #include "newnumber_test.moc"

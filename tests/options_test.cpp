@@ -37,33 +37,33 @@ class OptionsTest : public QObject
                                              std::make_unique<IniSettingsStore>(folder->path()));
         return test->showMain();
     }
-    QString settingsFolder() const { return folder->filePath("Numbrel"); }
-    QString settingsFile() const { return folder->filePath("Numbrel/Numbrel.conf"); }
+    QString settingsFolder() const { return folder->filePath(u"Numbrel"_s); }
+    QString settingsFile() const { return folder->filePath(u"Numbrel/Numbrel.conf"_s); }
 
     void pressInMain(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         if (!QTest::qWaitForWindowActive(main().window()))
             QTest::qFail("the main window did not become active", __FILE__, __LINE__);
-        press(main().window(), key, modifiers);
+        QVERIFY(press(main(), key, modifiers));
     }
 
     // What the player sees of the two options.
     void verifyOptions(bool timerOn, bool listShown)
     {
-        const Form1::Ui& ui = *main().ui;
+        const MainControls ui(main());
         QCOMPARE(ui.timerMnu->isChecked(), timerOn);
         QCOMPARE(ui.timeLeft->isVisible(), timerOn);
         QCOMPARE(ui.Label5->isVisible(), timerOn);
-        QCOMPARE(ui.timeLeft->text(), timerOn ? "10" : "");
-        QCOMPARE(ui.StatusBar1->panelText(2), timerOn ? "Seconds Left:" : "N/A");
+        QCOMPARE(ui.timeLeft->text(), timerOn ? u"10"_s : u""_s);
+        QCOMPARE(ui.StatusBar1->panelText(2), timerOn ? u"Seconds Left:"_s : u"N/A"_s);
         QCOMPARE(ui.listMnu->isChecked(), listShown);
         QCOMPARE(ui.lstGuesses->isVisible(), listShown);
         QCOMPARE(ui.lstGuesses->count(), 0);
         // Neither option stops the first game.
         QVERIFY(ui.statMnu->isChecked());
         QVERIFY(ui.guess->isEnabled());
-        QCOMPARE(ui.StatusBar1->panelText(1), "Tries: 0/5");
-        QCOMPARE(ui.Text1->text(), "5");
+        QCOMPARE(ui.StatusBar1->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(ui.Text1->text(), u"5"_s);
     }
 
     // The [Settings] section of the file as key=value lines, and whether
@@ -73,24 +73,24 @@ class OptionsTest : public QObject
         QSettings file(settingsFile(), QSettings::IniFormat);
         QStringList lines;
         for (const QString& key : file.allKeys())
-            lines.append(key + '=' + file.value(key).toString());
+            lines.append(key + u'=' + file.value(key).toString());
         if (file.status() != QSettings::NoError)
-            lines.append("read error");
+            lines.append(u"read error"_s);
         lines.sort();
         return lines;
     }
     void writeFileSettings(const QString& timer, const QString& list)
     {
         QSettings file(settingsFile(), QSettings::IniFormat);
-        file.beginGroup("Settings");
-        file.setValue("Timer", timer);
-        file.setValue("List Guesses", list);
+        file.beginGroup(u"Settings"_s);
+        file.setValue(u"Timer"_s, timer);
+        file.setValue(u"List Guesses"_s, list);
         file.endGroup();
         file.sync();
         QCOMPARE(file.status(), QSettings::NoError);
     }
 
-private slots:
+private Q_SLOTS:
     void init() { folder = std::make_unique<QTemporaryDir>(); }
 
     void cleanup()
@@ -110,24 +110,21 @@ private slots:
         QTest::addColumn<bool>("timerOn");
         QTest::addColumn<bool>("listShown");
         QTest::newRow("first run") << absent << absent << true << true;
-        QTest::newRow("on, False") << "on"
-                                   << "False" << true << true;
-        QTest::newRow("off, True") << "off"
-                                   << "True" << false << false;
-        QTest::newRow("On is not on") << "On" << absent << false << true;
-        QTest::newRow("ON is not on") << "ON" << absent << false << true;
-        QTest::newRow("on and a space is not on") << "on " << absent << false << true;
-        QTest::newRow("empty timer") << "" << absent << false << true;
-        QTest::newRow("maybe, maybe") << "maybe"
-                                      << "maybe" << false << true;
-        QTest::newRow("list true, any case") << absent << "tRUE" << true << false;
-        QTest::newRow("list FALSE") << absent << "FALSE" << true << true;
-        QTest::newRow("list 1") << absent << "1" << true << false;
-        QTest::newRow("list 0") << absent << "0" << true << true;
-        QTest::newRow("list -1") << absent << "-1" << true << false;
-        QTest::newRow("list 0.5") << absent << "0.5" << true << false;
-        QTest::newRow("list 0.0") << absent << "0.0" << true << true;
-        QTest::newRow("list empty") << absent << "" << true << true;
+        QTest::newRow("on, False") << u"on"_s << u"False"_s << true << true;
+        QTest::newRow("off, True") << u"off"_s << u"True"_s << false << false;
+        QTest::newRow("On is not on") << u"On"_s << absent << false << true;
+        QTest::newRow("ON is not on") << u"ON"_s << absent << false << true;
+        QTest::newRow("on and a space is not on") << u"on "_s << absent << false << true;
+        QTest::newRow("empty timer") << u""_s << absent << false << true;
+        QTest::newRow("maybe, maybe") << u"maybe"_s << u"maybe"_s << false << true;
+        QTest::newRow("list true, any case") << absent << u"tRUE"_s << true << false;
+        QTest::newRow("list FALSE") << absent << u"FALSE"_s << true << true;
+        QTest::newRow("list 1") << absent << u"1"_s << true << false;
+        QTest::newRow("list 0") << absent << u"0"_s << true << true;
+        QTest::newRow("list -1") << absent << u"-1"_s << true << false;
+        QTest::newRow("list 0.5") << absent << u"0.5"_s << true << false;
+        QTest::newRow("list 0.0") << absent << u"0.0"_s << true << true;
+        QTest::newRow("list empty") << absent << u""_s << true << true;
     }
     void openingRestoresTheOptions()
     {
@@ -147,8 +144,8 @@ private slots:
         pressInMain(Qt::Key_Q);
         QCOMPARE(test->ends, 1);
         QCOMPARE(test->memorySettings->values,
-                 (QMap<QString, QString>{{timerPath, timerOn ? "on" : "off"},
-                                         {listPath, listShown ? "False" : "True"}}));
+                 (QMap<QString, QString>{{timerPath, timerOn ? u"on"_s : u"off"_s},
+                                         {listPath, listShown ? u"False"_s : u"True"_s}}));
     }
 
     void closingStoresTheOptions_data()
@@ -158,14 +155,10 @@ private slots:
         QTest::addColumn<bool>("hideStatusBar");
         QTest::addColumn<QString>("timer");
         QTest::addColumn<QString>("list");
-        QTest::newRow("as they start") << false << false << false << "on"
-                                       << "False";
-        QTest::newRow("timer off") << true << false << false << "off"
-                                   << "False";
-        QTest::newRow("list hidden") << false << true << false << "on"
-                                     << "True";
-        QTest::newRow("both, and no status bar") << true << true << true << "off"
-                                                 << "True";
+        QTest::newRow("as they start") << false << false << false << u"on"_s << u"False"_s;
+        QTest::newRow("timer off") << true << false << false << u"off"_s << u"False"_s;
+        QTest::newRow("list hidden") << false << true << false << u"on"_s << u"True"_s;
+        QTest::newRow("both, and no status bar") << true << true << true << u"off"_s << u"True"_s;
     }
     void closingStoresTheOptions()
     {
@@ -199,7 +192,8 @@ private slots:
         pressInMain(Qt::Key_T);
         pressInMain(Qt::Key_Q);
         QCOMPARE(test->ends, 1);
-        QCOMPARE(fileSettings(), (QStringList{"Settings/List Guesses=True", "Settings/Timer=off"}));
+        QCOMPARE(fileSettings(),
+                 (QStringList{u"Settings/List Guesses=True"_s, u"Settings/Timer=off"_s}));
 
         test.reset();
         startWithFile();
@@ -207,7 +201,8 @@ private slots:
         pressInMain(Qt::Key_T);
         main().window()->close();
         QCOMPARE(test->ends, 1);
-        QCOMPARE(fileSettings(), (QStringList{"Settings/List Guesses=True", "Settings/Timer=on"}));
+        QCOMPARE(fileSettings(),
+                 (QStringList{u"Settings/List Guesses=True"_s, u"Settings/Timer=on"_s}));
 
         test.reset();
         startWithFile();
@@ -219,9 +214,9 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<bool>("timerOnAtStart");
         QTest::addColumn<bool>("listShownAtStart");
-        QTest::newRow("random bytes") << "garbage" << true << true;
-        QTest::newRow("read-only folder") << "read-only" << false << false;
-        QTest::newRow("a folder in the file's place") << "folder" << true << true;
+        QTest::newRow("random bytes") << u"garbage"_s << true << true;
+        QTest::newRow("read-only folder") << u"read-only"_s << false << false;
+        QTest::newRow("a folder in the file's place") << u"folder"_s << true << true;
     }
     void damagedSettingsFile()
     {
@@ -229,28 +224,29 @@ private slots:
         QFETCH(bool, timerOnAtStart);
         QFETCH(bool, listShownAtStart);
         QVERIFY(folder->isValid());
-        QVERIFY(QDir(folder->path()).mkdir("Numbrel"));
-        if (damage == "garbage") {
+        QVERIFY(QDir(folder->path()).mkdir(u"Numbrel"_s));
+        if (damage == u"garbage"_s) {
             QRandomGenerator generator(20240601);
             QByteArray bytes(4096, '\0');
             generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
             QFile file(settingsFile());
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(bytes), bytes.size());
-        } else if (damage == "read-only") {
-            writeFileSettings("off", "True");
+        } else if (damage == u"read-only"_s) {
+            writeFileSettings(u"off"_s, u"True"_s);
             QVERIFY(QFile::setPermissions(settingsFolder(), QFile::ReadOwner | QFile::ExeOwner));
-            QFile probe(folder->filePath("Numbrel/probe"));
+            QFile probe(folder->filePath(u"Numbrel/probe"_s));
             if (probe.open(QIODevice::WriteOnly)) {
                 probe.close();
                 probe.remove();
                 QSKIP("This user may write in read-only folders");
             }
         } else {
-            QVERIFY(QDir(settingsFolder()).mkdir("Numbrel.conf"));
+            QVERIFY(QDir(settingsFolder()).mkdir(u"Numbrel.conf"_s));
         }
         QFile before(settingsFile());
-        const QByteArray bytesBefore = before.open(QIODevice::ReadOnly) ? before.readAll() : "";
+        const QByteArray bytesBefore =
+            before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
 
         startWithFile();
         verifyOptions(timerOnAtStart, listShownAtStart);
@@ -258,26 +254,26 @@ private slots:
         main().window()->close();
         QCOMPARE(test->ends, 1);
 
-        if (damage == "garbage") {
+        if (damage == u"garbage"_s) {
             // Whatever else the bytes made of it, the file reads and holds both options.
             const QStringList settings = fileSettings();
-            QVERIFY2(!settings.contains("read error"), qPrintable(settings.join('\n')));
-            QVERIFY(settings.contains("Settings/Timer=off"));
-            QVERIFY(settings.contains("Settings/List Guesses=False"));
+            QVERIFY2(!settings.contains(u"read error"_s), qPrintable(settings.join(u'\n')));
+            QVERIFY(settings.contains(u"Settings/Timer=off"_s));
+            QVERIFY(settings.contains(u"Settings/List Guesses=False"_s));
             test.reset();
             startWithFile();
             verifyOptions(false, true);
-        } else if (damage == "read-only") {
+        } else if (damage == u"read-only"_s) {
             QFile after(settingsFile());
             QVERIFY(after.open(QIODevice::ReadOnly));
             QCOMPARE(after.readAll(), bytesBefore);
             QCOMPARE(QDir(settingsFolder()).entryList(QDir::Files | QDir::Hidden),
-                     QStringList{"Numbrel.conf"});
+                     QStringList{u"Numbrel.conf"_s});
         } else {
             QVERIFY(QFileInfo(settingsFile()).isDir());
         }
     }
 };
 
-QTEST_MAIN(OptionsTest)
+NUMBREL_TEST_MAIN(OptionsTest)
 #include "options_test.moc"

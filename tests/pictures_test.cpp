@@ -2,6 +2,7 @@
 // they make to each other (the down arrow is the up arrow flipped).
 
 #include "platform/picture.h"
+#include "support.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -43,16 +44,16 @@ QImage picture(const QString& name)
 class PicturesTest : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void sizes_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("icon") << "icon.png" << QSize(32, 32);
+        QTest::newRow("icon") << u"icon.png"_s << QSize(32, 32);
         for (int i = 1; i <= 4; ++i)
-            QTest::newRow(qPrintable(QString("hint %1").arg(i)))
-                << QString("hint%1.png").arg(i) << QSize(41, 51);
-        QTest::newRow("sky") << "sky.png" << QSize(400, 300);
+            QTest::newRow(qPrintable(QString(u"hint %1"_s).arg(i)))
+                << QString(u"hint%1.png"_s).arg(i) << QSize(41, 51);
+        QTest::newRow("sky") << u"sky.png"_s << QSize(400, 300);
     }
     void sizes()
     {
@@ -70,13 +71,13 @@ private slots:
             qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
             qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-        const QSet<QRgb> used = colours(picture("icon.png"));
+        const QSet<QRgb> used = colours(picture(u"icon.png"_s));
         QVERIFY(used.contains(teal));
         QVERIFY(used.contains(black));
         QVERIFY(used.contains(maroon));
         QVERIFY(standard.contains(used));
         // A teal field: the corners are background.
-        const QImage icon = picture("icon.png");
+        const QImage icon = picture(u"icon.png"_s);
         QCOMPARE(icon.pixel(0, 0), teal);
         QCOMPARE(icon.pixel(31, 0), teal);
     }
@@ -84,8 +85,8 @@ private slots:
     void marksAreMaroonOnTeal_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("question mark") << "hint1.png";
-        QTest::newRow("exclamation mark") << "hint4.png";
+        QTest::newRow("question mark") << u"hint1.png"_s;
+        QTest::newRow("exclamation mark") << u"hint4.png"_s;
     }
     void marksAreMaroonOnTeal()
     {
@@ -97,16 +98,16 @@ private slots:
 
     void arrowsAreTealOnMaroonOutlinedInBlack()
     {
-        const QImage up = picture("hint2.png");
+        const QImage up = picture(u"hint2.png"_s);
         QCOMPARE(colours(up), (QSet<QRgb>{maroon, teal, black}));
         QCOMPARE(up.pixel(0, 0), maroon);
-        QCOMPARE(picture("hint3.png"), up.mirrored(false, true));
-        QVERIFY(picture("hint1.png") != picture("hint4.png"));
+        QCOMPARE(picture(u"hint3.png"_s), up.mirrored(false, true));
+        QVERIFY(picture(u"hint1.png"_s) != picture(u"hint4.png"_s));
     }
 
     void skyIsLightBlueWithWhiteClouds()
     {
-        const QImage sky = picture("sky.png");
+        const QImage sky = picture(u"sky.png"_s);
         const QColor open = sky.pixelColor(100, 20);
         bool sawCloud = false;
         for (int y = 0; y < 83 && !sawCloud; ++y)
@@ -129,8 +130,8 @@ private slots:
     void staySharpOnScalingScreens()
     {
         QFETCH(qreal, ratio);
-        const QImage source = picture("hint2.png");
-        const QPixmap shown = ::picture("hint2.png", ratio);
+        const QImage source = picture(u"hint2.png"_s);
+        const QPixmap shown = ::picture(u"hint2.png"_s, ratio);
         QCOMPARE(shown.devicePixelRatio(), ratio);
         QCOMPARE(shown.deviceIndependentSize().toSize(), source.size());
         const QImage pixels = shown.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -140,7 +141,7 @@ private slots:
                 const int sx = std::min(int(x / ratio), source.width() - 1);
                 const int sy = std::min(int(y / ratio), source.height() - 1);
                 if (pixels.pixel(x, y) != source.pixel(sx, sy))
-                    QFAIL(qPrintable(QString("pixel %1,%2 is not source pixel %3,%4")
+                    QFAIL(qPrintable(QString(u"pixel %1,%2 is not source pixel %3,%4"_s)
                                          .arg(x)
                                          .arg(y)
                                          .arg(sx)
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PicturesTest)
+NUMBREL_TEST_MAIN(PicturesTest)
 #include "pictures_test.moc"

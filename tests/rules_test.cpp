@@ -2,6 +2,7 @@
 // number text, the difficulty levels and the twips conversion.
 
 #include "platform/twips.h"
+#include "support.h"
 #include "windows/main/countdown.h"
 #include "windows/main/hints.h"
 #include "windows/newnumber/levels.h"
@@ -13,22 +14,22 @@
 class RulesTest : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void hint_data()
     {
         QTest::addColumn<int>("secret");
         QTest::addColumn<int>("guess");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("picture");
-        QTest::newRow("9 above") << 50 << 59 << "Lower, but very close!" << int(SecretIsLower);
-        QTest::newRow("10 above") << 50 << 60 << "Lower!" << int(SecretIsLower);
-        QTest::newRow("1 above") << 50 << 51 << "Lower, but very close!" << int(SecretIsLower);
-        QTest::newRow("9 below") << 50 << 41 << "Higher, but very close!" << int(SecretIsHigher);
-        QTest::newRow("10 below") << 50 << 40 << "Higher!" << int(SecretIsHigher);
-        QTest::newRow("far below") << 999 << 1 << "Higher!" << int(SecretIsHigher);
+        QTest::newRow("9 above") << 50 << 59 << u"Lower, but very close!"_s << int(SecretIsLower);
+        QTest::newRow("10 above") << 50 << 60 << u"Lower!"_s << int(SecretIsLower);
+        QTest::newRow("1 above") << 50 << 51 << u"Lower, but very close!"_s << int(SecretIsLower);
+        QTest::newRow("9 below") << 50 << 41 << u"Higher, but very close!"_s << int(SecretIsHigher);
+        QTest::newRow("10 below") << 50 << 40 << u"Higher!"_s << int(SecretIsHigher);
+        QTest::newRow("far below") << 999 << 1 << u"Higher!"_s << int(SecretIsHigher);
         QTest::newRow("empty entry, small secret")
-            << 9 << 0 << "Higher, but very close!" << int(SecretIsHigher);
-        QTest::newRow("empty entry, secret 10") << 10 << 0 << "Higher!" << int(SecretIsHigher);
+            << 9 << 0 << u"Higher, but very close!"_s << int(SecretIsHigher);
+        QTest::newRow("empty entry, secret 10") << 10 << 0 << u"Higher!"_s << int(SecretIsHigher);
     }
     void hint()
     {
@@ -46,13 +47,13 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("value");
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("one digit") << "7" << 7;
-        QTest::newRow("leading zero") << "07" << 7;
-        QTest::newRow("three digits") << "999" << 999;
-        QTest::newRow("digits then letters") << "12ab" << 12;
-        QTest::newRow("letters first") << "x12" << 0;
-        QTest::newRow("beyond 16 bits") << "99999" << 32767;
+        QTest::newRow("empty") << u""_s << 0;
+        QTest::newRow("one digit") << u"7"_s << 7;
+        QTest::newRow("leading zero") << u"07"_s << 7;
+        QTest::newRow("three digits") << u"999"_s << 999;
+        QTest::newRow("digits then letters") << u"12ab"_s << 12;
+        QTest::newRow("letters first") << u"x12"_s << 0;
+        QTest::newRow("beyond 16 bits") << u"99999"_s << 32767;
     }
     void entryValue()
     {
@@ -66,17 +67,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("isNumber");
         QTest::addColumn<double>("value");
-        QTest::newRow("whole") << "10" << true << 10.0;
-        QTest::newRow("fraction") << "8.3" << true << 8.3;
-        QTest::newRow("negative") << "-1" << true << -1.0;
-        QTest::newRow("exponent") << "1e3" << true << 1000.0;
-        QTest::newRow("infinity") << "inf" << true << std::numeric_limits<double>::infinity();
-        QTest::newRow("blanks around") << " 5 " << true << 5.0;
-        QTest::newRow("comma is not a decimal point") << "8,5" << false << 0.0;
-        QTest::newRow("empty") << "" << false << 0.0;
-        QTest::newRow("letters") << "abc" << false << 0.0;
-        QTest::newRow("not a number") << "nan" << false << 0.0;
-        QTest::newRow("number then letters") << "5s" << false << 0.0;
+        QTest::newRow("whole") << u"10"_s << true << 10.0;
+        QTest::newRow("fraction") << u"8.3"_s << true << 8.3;
+        QTest::newRow("negative") << u"-1"_s << true << -1.0;
+        QTest::newRow("exponent") << u"1e3"_s << true << 1000.0;
+        QTest::newRow("infinity") << u"inf"_s << true << std::numeric_limits<double>::infinity();
+        QTest::newRow("blanks around") << u" 5 "_s << true << 5.0;
+        QTest::newRow("comma is not a decimal point") << u"8,5"_s << false << 0.0;
+        QTest::newRow("empty") << u""_s << false << 0.0;
+        QTest::newRow("letters") << u"abc"_s << false << 0.0;
+        QTest::newRow("not a number") << u"nan"_s << false << 0.0;
+        QTest::newRow("number then letters") << u"5s"_s << false << 0.0;
     }
     void countdownValue()
     {
@@ -93,13 +94,13 @@ private slots:
     {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << 9.0 << "9";
-        QTest::newRow("zero") << 0.0 << "0";
-        QTest::newRow("below zero") << -1.0 << "-1";
-        QTest::newRow("fraction") << 1.5 << "1.5";
-        QTest::newRow("8.3 less 1") << 8.3 - 1 << "7.3";
-        QTest::newRow("0.3 less 1") << 0.3 - 1 << "-0.7";
-        QTest::newRow("large") << 1e20 << "1e+20";
+        QTest::newRow("whole") << 9.0 << u"9"_s;
+        QTest::newRow("zero") << 0.0 << u"0"_s;
+        QTest::newRow("below zero") << -1.0 << u"-1"_s;
+        QTest::newRow("fraction") << 1.5 << u"1.5"_s;
+        QTest::newRow("8.3 less 1") << 8.3 - 1 << u"7.3"_s;
+        QTest::newRow("0.3 less 1") << 0.3 - 1 << u"-0.7"_s;
+        QTest::newRow("large") << 1e20 << u"1e+20"_s;
     }
     void countdownText()
     {
@@ -115,13 +116,13 @@ private slots:
         QTest::addColumn<int>("tries");
         QTest::addColumn<int>("entryLength");
         QTest::addColumn<QString>("rangeLabel");
-        QTest::newRow("hard") << "Hard(0-999)" << 999 << 10 << 3 << "(0-999)";
-        QTest::newRow("medium") << "Medium(0-99)" << 99 << 5 << 2 << "(0-99)";
-        QTest::newRow("easy") << "Easy(0-9)" << 9 << 3 << 1 << "(0-9)";
-        QTest::newRow("hard in lower case") << "hard(0-999)" << 9 << 3 << 1 << "(0-9)";
-        QTest::newRow("bare word") << "Hard" << 9 << 3 << 1 << "(0-9)";
-        QTest::newRow("trailing blank") << "Medium(0-99) " << 9 << 3 << 1 << "(0-9)";
-        QTest::newRow("empty") << "" << 9 << 3 << 1 << "(0-9)";
+        QTest::newRow("hard") << u"Hard(0-999)"_s << 999 << 10 << 3 << u"(0-999)"_s;
+        QTest::newRow("medium") << u"Medium(0-99)"_s << 99 << 5 << 2 << u"(0-99)"_s;
+        QTest::newRow("easy") << u"Easy(0-9)"_s << 9 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("hard in lower case") << u"hard(0-999)"_s << 9 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("bare word") << u"Hard"_s << 9 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("trailing blank") << u"Medium(0-99) "_s << 9 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("empty") << u""_s << 9 << 3 << 1 << u"(0-9)"_s;
     }
     void level()
     {

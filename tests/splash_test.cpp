@@ -29,12 +29,12 @@ class SplashTest : public QObject
     {
         QVERIFY(splash().isLoaded());
         QVERIFY(splash().window()->isVisible());
-        QVERIFY(splash().ui->Timer1->isActive());
+        QVERIFY(ui(splash()).Timer1->isActive());
         QVERIFY(!main().isLoaded());
         QCOMPARE(test->ends, 0);
     }
 
-private slots:
+private Q_SLOTS:
     void cleanup()
     {
         test.reset();
@@ -48,36 +48,36 @@ private slots:
         QVERIFY(form.window()->isVisible());
         QCOMPARE(visibleWindows().size(), 1);
         QVERIFY(!main().isLoaded());
-        QVERIFY(form.ui->Timer1->isActive());
-        QCOMPARE(form.ui->Timer1->interval(), 2000);
-        QCOMPARE(form.ui->Label1->text(), "Tamblor");
-        QCOMPARE(form.ui->Label2->text(), "Numbrel");
+        QVERIFY(ui(form).Timer1->isActive());
+        QCOMPARE(ui(form).Timer1->interval(), 2000);
+        QCOMPARE(ui(form).Label1->text(), u"Tamblor"_s);
+        QCOMPARE(ui(form).Label2->text(), u"Numbrel"_s);
         QVERIFY(form.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
     }
 
     void timerOpensTheMainWindow()
     {
         start();
-        test->memorySettings->values.insert("Numbrel/Settings/Timer", "off");
-        test->memorySettings->values.insert("Numbrel/Settings/List Guesses", "True");
-        const QPointer<QTimer> splashTimer = splash().ui->Timer1;
-        splash().Timer1_Timer();
+        test->memorySettings->values.insert(u"Numbrel/Settings/Timer"_s, u"off"_s);
+        test->memorySettings->values.insert(u"Numbrel/Settings/List Guesses"_s, u"True"_s);
+        const QPointer<QTimer> splashTimer = ui(splash()).Timer1;
+        QVERIFY(fire(ui(splash()).Timer1));
 
         QVERIFY(!splash().isLoaded());
         QVERIFY(splashTimer.isNull() || !splashTimer->isActive());
         QVERIFY(main().isLoaded());
         QVERIFY(main().window()->isVisible());
         QCOMPARE(test->ends, 0);
-        QCOMPARE(visibleWindows(), QStringList{"Numbrel"});
+        QCOMPARE(visibleWindows(), QStringList{u"Numbrel"_s});
         // The options are restored and the first game has started.
-        QVERIFY(!main().ui->timerMnu->isChecked());
-        QVERIFY(!main().ui->timeLeft->isVisible());
-        QVERIFY(!main().ui->listMnu->isChecked());
-        QCOMPARE(main().ui->StatusBar1->panelText(1), "Tries: 0/5");
-        QCOMPARE(main().ui->Text1->text(), "5");
-        QVERIFY(main().ui->guess->isEnabled());
+        QVERIFY(!ui(main()).timerMnu->isChecked());
+        QVERIFY(!ui(main()).timeLeft->isVisible());
+        QVERIFY(!ui(main()).listMnu->isChecked());
+        QCOMPARE(ui(main()).StatusBar1->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(ui(main()).Text1->text(), u"5"_s);
+        QVERIFY(ui(main()).guess->isEnabled());
         QCOMPARE(test->random->seedings, 1);
-        QVERIFY(main().ui->Timer1->isActive());
+        QVERIFY(ui(main()).Timer1->isActive());
 
         // The program now lives in the main window.
         main().window()->close();
@@ -87,17 +87,17 @@ private slots:
     void playerCannotCloseTheSplash_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::newRow("Esc") << "Esc";
-        QTest::newRow("Return") << "Return";
-        QTest::newRow("Enter") << "Enter";
-        QTest::newRow("space") << "space";
-        QTest::newRow("Alt+F4 key") << "Alt+F4";
-        QTest::newRow("close request") << "close";
-        QTest::newRow("click on the picture") << "click picture";
-        QTest::newRow("click on the title") << "click title";
-        QTest::newRow("click on the border") << "click border";
-        QTest::newRow("right click") << "right click";
-        QTest::newRow("double click") << "double click";
+        QTest::newRow("Esc") << u"Esc"_s;
+        QTest::newRow("Return") << u"Return"_s;
+        QTest::newRow("Enter") << u"Enter"_s;
+        QTest::newRow("space") << u"space"_s;
+        QTest::newRow("Alt+F4 key") << u"Alt+F4"_s;
+        QTest::newRow("close request") << u"close"_s;
+        QTest::newRow("click on the picture") << u"click picture"_s;
+        QTest::newRow("click on the title") << u"click title"_s;
+        QTest::newRow("click on the border") << u"click border"_s;
+        QTest::newRow("right click") << u"right click"_s;
+        QTest::newRow("double click") << u"double click"_s;
     }
     void playerCannotCloseTheSplash()
     {
@@ -105,36 +105,37 @@ private slots:
         frmSplash& form = start();
         QWidget* window = form.window();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        const QMap<QString, int> keys = {{"Esc", Qt::Key_Escape},
-                                         {"Return", Qt::Key_Return},
-                                         {"Enter", Qt::Key_Enter},
-                                         {"space", Qt::Key_Space},
-                                         {"Alt+F4", Qt::Key_F4}};
+        const QMap<QString, int> keys = {{u"Esc"_s, Qt::Key_Escape},
+                                         {u"Return"_s, Qt::Key_Return},
+                                         {u"Enter"_s, Qt::Key_Enter},
+                                         {u"space"_s, Qt::Key_Space},
+                                         {u"Alt+F4"_s, Qt::Key_F4}};
         if (keys.contains(action)) {
-            press(window, keys[action], action == "Alt+F4" ? Qt::AltModifier : Qt::NoModifier);
-        } else if (action == "close") {
+            QVERIFY(press(form, keys[action],
+                          action == u"Alt+F4"_s ? Qt::AltModifier : Qt::NoModifier));
+        } else if (action == u"close"_s) {
             QVERIFY(!window->close());
-        } else if (action == "click picture") {
-            QTest::mouseClick(form.ui->Picture2, Qt::LeftButton);
-        } else if (action == "click title") {
-            QTest::mouseClick(form.ui->Label2, Qt::LeftButton);
-        } else if (action == "click border") {
+        } else if (action == u"click picture"_s) {
+            QTest::mouseClick(ui(form).Picture2, Qt::LeftButton);
+        } else if (action == u"click title"_s) {
+            QTest::mouseClick(ui(form).Label2, Qt::LeftButton);
+        } else if (action == u"click border"_s) {
             QTest::mouseClick(form.window()->client(), Qt::LeftButton, {}, QPoint(2, 2));
-        } else if (action == "right click") {
-            QTest::mouseClick(form.ui->Picture1, Qt::RightButton);
+        } else if (action == u"right click"_s) {
+            QTest::mouseClick(ui(form).Picture1, Qt::RightButton);
         } else {
-            QTest::mouseDClick(form.ui->Picture1, Qt::LeftButton);
+            QTest::mouseDClick(ui(form).Picture1, Qt::LeftButton);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         verifySplashStaysUp();
         QCOMPARE(visibleWindows().size(), 1);
 
         // Its timer still brings up the main window.
-        form.Timer1_Timer();
+        QVERIFY(fire(ui(form).Timer1));
         QVERIFY(!splash().isLoaded());
         QVERIFY(main().isLoaded());
     }
 };
 
-QTEST_MAIN(SplashTest)
+NUMBREL_TEST_MAIN(SplashTest)
 #include "splash_test.moc"

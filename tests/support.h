@@ -1,25 +1,179 @@
 #pragma once
 
-// A fresh program for each test, with recording and scripted services in
-// place of the system's, and helpers that act and look as a player would.
+// The fixture every suite shares: a fresh program for each test, with
+// recording and scripted services in place of the system's, and helpers that
+// act and look as a player would. Controls are found by their names, as the
+// procedures know them; a test never reaches into a window.
 
+#include "app/application.h"
 #include "app/program.h"
+#include "doubles.h"
+#include "platform/imagelist.h"
+#include "platform/line.h"
 #include "platform/menuitem.h"
-#include "platform/messagebox.h"
-#include "platform/randomsource.h"
-#include "platform/settingsstore.h"
 #include "platform/statusbar.h"
 #include "sysinfo/fakes.h"
+#include "windows/about/frmabout.h"
 #include "windows/main/form1.h"
 #include "windows/main/hints.h"
+#include "windows/newnumber/newnumber.h"
+#include "windows/splash/frmsplash.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <array>
 #include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The named control of a loaded window; a test that asks for one that is not
+// there fails on the null pointer it gets.
+template <typename Control> Control* control(const Form& form, const QString& name)
+{
+    if (!form.window())
+        return nullptr;
+    return form.window()->findChild<Control*>(name);
+}
+
+// The main window's controls, as a player sees them.
+struct MainControls {
+    explicit MainControls(const Form1& form)
+    {
+        const auto find = [&form]<typename C>(C*& into, const QString& name) {
+            into = control<C>(form, name);
+        };
+        find(menuBar, u"menuBar"_s);
+        find(fileMnu, u"fileMnu"_s);
+        find(newMnu, u"newMnu"_s);
+        find(exitMnu, u"exitMnu"_s);
+        find(optMnu, u"optMnu"_s);
+        find(timerMnu, u"timerMnu"_s);
+        find(statMnu, u"statMnu"_s);
+        find(listMnu, u"listMnu"_s);
+        find(helpMnu, u"helpMnu"_s);
+        find(aboutMnu, u"aboutMnu"_s);
+        find(num, u"num"_s);
+        find(Label1, u"Label1"_s);
+        find(Label2, u"Label2"_s);
+        find(guess, u"guess"_s);
+        find(Frame1, u"Frame1"_s);
+        find(Label3, u"Label3"_s);
+        find(hintImg, u"hintImg"_s);
+        find(lstGuesses, u"lstGuesses"_s);
+        find(Label4, u"Label4"_s);
+        find(Text1, u"Text1"_s);
+        for (int digit = 0; digit < 10; ++digit)
+            find(Num1[digit], u"Num1(%1)"_s.arg(digit));
+        find(clear1, u"clear1"_s);
+        find(Label5, u"Label5"_s);
+        find(timeLeft, u"timeLeft"_s);
+        find(StatusBar1, u"StatusBar1"_s);
+        find(Timer1, u"Timer1"_s);
+    }
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* fileMnu = nullptr;
+    MenuItem* newMnu = nullptr;
+    MenuItem* exitMnu = nullptr;
+    QMenu* optMnu = nullptr;
+    MenuItem* timerMnu = nullptr;
+    MenuItem* statMnu = nullptr;
+    MenuItem* listMnu = nullptr;
+    QMenu* helpMnu = nullptr;
+    MenuItem* aboutMnu = nullptr;
+    QLineEdit* num = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* guess = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* hintImg = nullptr;
+    QListWidget* lstGuesses = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    std::array<QPushButton*, 10> Num1{};
+    QPushButton* clear1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* timeLeft = nullptr;
+    StatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+struct NewNumberControls_ {
+    explicit NewNumberControls_(const NewNumber& form)
+        : diffList(control<QComboBox>(form, u"diffList"_s)),
+          newNum(control<QPushButton>(form, u"newNum"_s)),
+          canNum(control<QPushButton>(form, u"canNum"_s))
+    {
+    }
+    QComboBox* diffList;
+    QPushButton* newNum;
+    QPushButton* canNum;
+};
+
+struct AboutControls {
+    explicit AboutControls(const frmAbout& form)
+        : Picture1(control<QLabel>(form, u"Picture1"_s)),
+          lblTitle(control<QLabel>(form, u"lblTitle"_s)),
+          lblVersion(control<QLabel>(form, u"lblVersion"_s)),
+          lblDescription(control<QLabel>(form, u"lblDescription"_s)),
+          Line1{control<Line>(form, u"Line1(0)"_s), control<Line>(form, u"Line1(1)"_s)},
+          lblDisclaimer(control<QLabel>(form, u"lblDisclaimer"_s)),
+          cmdOK(control<QPushButton>(form, u"cmdOK"_s)),
+          cmdSysInfo(control<QPushButton>(form, u"cmdSysInfo"_s))
+    {
+    }
+    QLabel* Picture1;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* lblDescription;
+    std::array<Line*, 2> Line1;
+    QLabel* lblDisclaimer;
+    QPushButton* cmdOK;
+    QPushButton* cmdSysInfo;
+};
+
+struct SplashControls {
+    explicit SplashControls(const frmSplash& form)
+        : Picture1(control<QFrame>(form, u"Picture1"_s)),
+          Label1(control<QLabel>(form, u"Label1"_s)), Label2(control<QLabel>(form, u"Label2"_s)),
+          Picture2(control<QLabel>(form, u"Picture2"_s)), Timer1(control<QTimer>(form, u"Timer1"_s))
+    {
+    }
+    QFrame* Picture1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Picture2;
+    QTimer* Timer1;
+};
+
+inline MainControls ui(const Form1& form)
+{
+    return MainControls(form);
+}
+inline NewNumberControls_ ui(const NewNumber& form)
+{
+    return NewNumberControls_(form);
+}
+inline AboutControls ui(const frmAbout& form)
+{
+    return AboutControls(form);
+}
+inline SplashControls ui(const frmSplash& form)
+{
+    return SplashControls(form);
+}
 
 struct TestProgram {
     // Random values are handed out in turn, the last one repeating; the
@@ -82,22 +236,46 @@ inline void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Presses a key in a window as the player would: it goes to the control
-// with the focus, and the window's shortcuts see it first.
-inline void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// Presses a key in a loaded window as the player would: the window is made
+// active first, the key goes to the control with the focus, and the window's
+// shortcuts see it first. False, with the reason logged, when the window
+// never became active; use as QVERIFY(press(...)).
+[[nodiscard]] inline bool press(const Form& form, int key,
+                                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
+    QWidget* window = form.window();
+    if (!window || !window->isVisible()) {
+        qWarning("press: the window is not shown");
+        return false;
+    }
     window->activateWindow();
-    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning("press: the window never became active");
+        return false;
+    }
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    return true;
+}
+
+// Lets a running timer fire once through its own signal, as its interval
+// ending would, without waiting for it. False when the timer is not running.
+[[nodiscard]] inline bool fire(QTimer* timer)
+{
+    if (!timer || !timer->isActive())
+        return false;
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+    return true;
 }
 
 // Types a number on the digit pad and presses Guess.
-inline void guess(Form1& main, const QString& digits)
+inline void guess(const Form1& main, const QString& digits)
 {
+    const MainControls controls(main);
     for (const QChar digit : digits)
-        click(main.ui->Num1[digit.digitValue()]);
-    click(main.ui->guess);
+        click(controls.Num1[digit.digitValue()]);
+    click(controls.guess);
 }
 
 inline QStringList items(const QListWidget* list)
@@ -108,12 +286,15 @@ inline QStringList items(const QListWidget* list)
     return texts;
 }
 
-// Which picture of the image list the hint image shows; 0 when none of them.
+// Which of the four hint pictures the hint image shows; 0 when none of them.
 inline int shownPicture(const Form1& main)
 {
-    const QImage shown = main.ui->hintImg->pixmap().toImage();
-    for (int index = 1; index <= main.ui->ImgLst1.count(); ++index) {
-        if (main.ui->ImgLst1.picture(index).toImage() == shown)
+    const QLabel* hintImg = MainControls(main).hintImg;
+    const ImageList pictures({u"hint1.png"_s, u"hint2.png"_s, u"hint3.png"_s, u"hint4.png"_s},
+                             hintImg->devicePixelRatioF());
+    const QImage shown = hintImg->pixmap().toImage();
+    for (int index = 1; index <= pictures.count(); ++index) {
+        if (pictures.picture(index).toImage() == shown)
             return index;
     }
     return 0;
@@ -138,3 +319,14 @@ inline QStringList visibleWindows()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);                       \
         QCOMPARE(visibleWindows(), QStringList());                                                 \
     } while (false)
+
+// Each test program's main(): the application set up as the program's own.
+#define NUMBREL_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        setUpApplication(app);                                                                     \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -10,6 +10,7 @@
 // Started programs are copies of markme.exe, which leave their mark in the folder named by
 // NUMBREL_MARK_DIR.
 
+#include "platform/launcher_windows.h"
 #include "platform/sysinfoservices.h"
 #include "tests/sysinfo/fakes.h"
 #include "tests/sysinfo/harness.h"
@@ -57,7 +58,8 @@ private:
 // The lookup with the system's own services, as the About box uses it.
 struct Lookup {
     std::unique_ptr<sysinfo::Registry> systemRegistry = sysinfo::makeSystemRegistry();
-    std::unique_ptr<sysinfo::Launcher> systemLauncher = sysinfo::makeSystemLauncher();
+    std::unique_ptr<sysinfo::Launcher> systemLauncher =
+        std::make_unique<sysinfo::WindowsLauncher>();
     std::unique_ptr<sysinfo::FileTest> files = sysinfo::makeSystemFileTest();
     RecordingRegistry registry{*systemRegistry};
     RecordingLauncher launcher{*systemLauncher};

@@ -1,13 +1,14 @@
 #include "windows/about/frmabout.h"
 
-#include "app/program.h"
 #include "platform/line.h"
 #include "platform/messagebox.h"
 #include "platform/picture.h"
+#include "platform/services.h"
 #include "platform/title.h"
 #include "platform/twips.h"
 #include "version.h"
 #include "windows/about/sysinfo.h"
+#include "windows/windows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,13 +42,13 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& where,
 
 } // namespace
 
-frmAbout::Ui::Ui(FormWindow& window)
+frmAboutControls::frmAboutControls(FormWindow& window)
 {
     QWidget* client = window.client();
 
-    cmdOK = new QPushButton(tr("OK"), client);
+    cmdOK = new QPushButton(frmAbout::tr("OK"), client);
     cmdOK->setGeometry(twips::rect(2880, 3120, 1260, 345));
-    cmdSysInfo = new QPushButton(tr("&System Info..."), client);
+    cmdSysInfo = new QPushButton(frmAbout::tr("&System Info..."), client);
     cmdSysInfo->setGeometry(twips::rect(4260, 3120, 1245, 345));
     cmdSysInfo->setAutoDefault(false);
     QWidget::setTabOrder(cmdOK, cmdSysInfo);
@@ -57,7 +58,7 @@ frmAbout::Ui::Ui(FormWindow& window)
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setPixmap(picture(QStringLiteral("icon.png"), window.devicePixelRatioF()));
-    Picture1->setAccessibleName(tr("Numbrel icon"));
+    Picture1->setAccessibleName(frmAbout::tr("Numbrel icon"));
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     lblTitle = label(client, programTitle(), twips::rect(1050, 240, 4005, 480), Qt::AlignCenter);
@@ -69,34 +70,38 @@ frmAbout::Ui::Ui(FormWindow& window)
     titleFont.setPointSizeF(15.75);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblVersion = label(client, tr("Version 1.0"), twips::rect(1050, 780, 3885, 225));
-    lblDescription =
-        label(client, tr("A number guessing game."), twips::rect(1050, 1125, 3885, 1170), centred);
+    lblVersion = label(client, frmAbout::tr("Version 1.0"), twips::rect(1050, 780, 3885, 225));
+    lblDescription = label(client, frmAbout::tr("A number guessing game."),
+                           twips::rect(1050, 1125, 3885, 1170), centred);
 
     // Grey over white, one pixel apart: an etched rule.
     Line1[1] = new Line(client, {90, 2445}, {5654, 2445}, QColor(128, 128, 128));
     Line1[0] = new Line(client, {105, 2460}, {5654, 2460}, Qt::white, 2);
 
-    lblDisclaimer =
-        label(client, tr("Please have fun! "), twips::rect(240, 2760, 5295, 225), centred);
+    lblDisclaimer = label(client, frmAbout::tr("Please have fun! "),
+                          twips::rect(240, 2760, 5295, 225), centred);
+
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    Line1[0]->setObjectName(QStringLiteral("Line1(0)"));
+    Line1[1]->setObjectName(QStringLiteral("Line1(1)"));
 }
 
-frmAbout::frmAbout(Program& program) : Form(program, windowDesign()), program_(program) {}
+frmAbout::frmAbout(Windows& windows) : FormWith(windows, windowDesign()), windows_(windows) {}
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::createControls(FormWindow& window)
+void frmAbout::connectControls()
 {
-    ui = std::make_unique<Ui>(window);
     setDefaultButton(ui->cmdOK);
     setCancelButton(ui->cmdOK);
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-}
-
-void frmAbout::dropControls()
-{
-    ui.reset();
 }
 
 void frmAbout::Form_Load()
@@ -121,8 +126,9 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::StartSysInfo()
 {
-    sysinfo::StartSysInfo(program_.registry(), program_.launcher(), program_.fileTest(),
-                          [this](const std::string& message) {
-                              program_.messageBox().show(QString::fromStdString(message));
+    Services& services = windows_.services();
+    sysinfo::StartSysInfo(*services.registry, *services.launcher, *services.fileTest,
+                          [&services](const std::string& message) {
+                              services.messageBox->show(QString::fromStdString(message));
                           });
 }

@@ -2,37 +2,35 @@
 
 #include "platform/form.h"
 
+#include <QObject>
 #include <array>
-#include <memory>
 
 class Line;
-class Program;
 class QLabel;
 class QPushButton;
+class Windows;
+
+struct frmAboutControls {
+    explicit frmAboutControls(FormWindow& window);
+
+    QLabel* Picture1;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* lblDescription;
+    std::array<Line*, 2> Line1;
+    QLabel* lblDisclaimer;
+    QPushButton* cmdOK;
+    QPushButton* cmdSysInfo;
+};
 
 // The About box: title, version, a short description, and a button that
 // starts the system's information tool.
-class frmAbout final : public QObject, public Form
+class frmAbout final : public QObject, public FormWith<frmAboutControls>
 {
     Q_OBJECT
 public:
-    explicit frmAbout(Program& program);
+    explicit frmAbout(Windows& windows);
     ~frmAbout() override;
-
-    struct Ui {
-        explicit Ui(FormWindow& window);
-
-        QLabel* Picture1;
-        QLabel* lblTitle;
-        QLabel* lblVersion;
-        QLabel* lblDescription;
-        std::array<Line*, 2> Line1;
-        QLabel* lblDisclaimer;
-        QPushButton* cmdOK;
-        QPushButton* cmdSysInfo;
-    };
-    // The controls, while the window is loaded.
-    std::unique_ptr<Ui> ui;
 
     void cmdOK_Click();
     void cmdSysInfo_Click();
@@ -40,10 +38,9 @@ public:
     void StartSysInfo();
 
 protected:
-    void createControls(FormWindow& window) override;
-    void dropControls() override;
+    void connectControls() override;
     void Form_Load() override;
 
 private:
-    Program& program_;
+    Windows& windows_;
 };

@@ -1,9 +1,9 @@
 #include "windows/main/form1.h"
 
-#include "app/program.h"
 #include "platform/menuitem.h"
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
+#include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "platform/statusbar.h"
 #include "platform/title.h"
@@ -11,7 +11,7 @@
 #include "windows/about/frmabout.h"
 #include "windows/main/countdown.h"
 #include "windows/main/hints.h"
-#include "windows/newnumber/newnumber.h"
+#include "windows/windows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -49,32 +50,44 @@ const QString listKey = QStringLiteral("List Guesses");
 constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},  {2760, 270},
                                  {3000, 270}, {3240, 270}, {2760, 510}, {3000, 510}, {3240, 510}};
 
-template <typename Control> Control* place(Control* control, const QRect& where)
+// Names the control as the procedures know it and puts it in its place.
+template <typename Control>
+Control* place(Control* control, const QString& name, const QRect& where)
 {
+    control->setObjectName(name);
     control->setGeometry(where);
     return control;
 }
 
-QLabel* label(QWidget* parent, const QString& text, const QRect& where)
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& where)
 {
-    auto* control = place(new QLabel(text, parent), where);
+    auto* control = place(new QLabel(text, parent), name, where);
     control->setTextFormat(Qt::PlainText);
     return control;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& text, const QRect& where, const QString& name)
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QRect& where,
+                   const QString& accessibleName)
 {
-    auto* control = place(new QLineEdit(text, parent), where);
-    control->setAccessibleName(name);
+    auto* control = place(new QLineEdit(text, parent), name, where);
+    control->setAccessibleName(accessibleName);
     control->setTextMargins(0, 0, 0, 0);
     return control;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, const QRect& where)
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& where)
 {
-    auto* control = place(new QPushButton(text, parent), where);
+    auto* control = place(new QPushButton(text, parent), name, where);
     control->setAutoDefault(false);
     return control;
+}
+
+MenuItem* menuItem(QWidget& window, const QString& name, const QString& caption,
+                   const QKeySequence& shortcut, std::optional<bool> checked = std::nullopt)
+{
+    auto* item = new MenuItem(caption, shortcut, &window, checked);
+    item->setObjectName(name);
+    return item;
 }
 
 // A "True"/"False" text or a number, as a truth value; anything else is false.
@@ -91,66 +104,88 @@ bool truthValue(const QString& text)
 
 } // namespace
 
-Form1::Ui::Ui(FormWindow& window)
+Form1Controls::Form1Controls(FormWindow& window)
     : ImgLst1({QStringLiteral("hint1.png"), QStringLiteral("hint2.png"),
                QStringLiteral("hint3.png"), QStringLiteral("hint4.png")},
               window.devicePixelRatioF())
 {
     menuBar = new QMenuBar(&window);
-    fileMnu = menuBar->addMenu(tr("&File"));
-    newMnu = new MenuItem(tr("&New Number"), QKeySequence(Qt::Key_F2), &window);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    fileMnu = menuBar->addMenu(Form1::tr("&File"));
+    fileMnu->setObjectName(QStringLiteral("fileMnu"));
+    newMnu = menuItem(window, QStringLiteral("newMnu"), Form1::tr("&New Number"),
+                      QKeySequence(Qt::Key_F2));
     fileMnu->addAction(newMnu);
     sepMnu = fileMnu->addSeparator();
-    exitMnu = new MenuItem(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
+    exitMnu = menuItem(window, QStringLiteral("exitMnu"), Form1::tr("E&xit"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Q));
     fileMnu->addAction(exitMnu);
-    optMnu = menuBar->addMenu(tr("&Options"));
-    timerMnu = new MenuItem(tr("&Timer"), QKeySequence(Qt::CTRL | Qt::Key_T), &window, true);
-    statMnu = new MenuItem(tr("&Status Bar"), QKeySequence(Qt::CTRL | Qt::Key_S), &window, true);
-    listMnu = new MenuItem(tr("&List Guesses"), QKeySequence(Qt::CTRL | Qt::Key_L), &window, true);
+    optMnu = menuBar->addMenu(Form1::tr("&Options"));
+    optMnu->setObjectName(QStringLiteral("optMnu"));
+    timerMnu = menuItem(window, QStringLiteral("timerMnu"), Form1::tr("&Timer"),
+                        QKeySequence(Qt::CTRL | Qt::Key_T), true);
+    statMnu = menuItem(window, QStringLiteral("statMnu"), Form1::tr("&Status Bar"),
+                       QKeySequence(Qt::CTRL | Qt::Key_S), true);
+    listMnu = menuItem(window, QStringLiteral("listMnu"), Form1::tr("&List Guesses"),
+                       QKeySequence(Qt::CTRL | Qt::Key_L), true);
     optMnu->addActions({timerMnu, statMnu, listMnu});
-    helpMnu = menuBar->addMenu(tr("&Help"));
-    aboutMnu = new MenuItem(tr("&About..."), QKeySequence(), &window);
+    helpMnu = menuBar->addMenu(Form1::tr("&Help"));
+    helpMnu->setObjectName(QStringLiteral("helpMnu"));
+    aboutMnu = menuItem(window, QStringLiteral("aboutMnu"), Form1::tr("&About..."), QKeySequence());
     helpMnu->addAction(aboutMnu);
     // Shortcuts work while the menus are closed.
     window.addActions({newMnu, exitMnu, timerMnu, statMnu, listMnu, aboutMnu});
     window.setMenuBar(menuBar);
 
     QWidget* client = window.client();
-    num = textBox(client, QString(), twips::rect(1530, 30, 375, 285), tr("Your guess"));
+    num = textBox(client, QStringLiteral("num"), QString(), twips::rect(1530, 30, 375, 285),
+                  Form1::tr("Your guess"));
     num->setMaxLength(2);
     num->setReadOnly(true);
-    Label1 = label(client, tr("Guess A Number:"), twips::rect(90, 30, 1335, 255));
+    Label1 = label(client, QStringLiteral("Label1"), Form1::tr("Guess A Number:"),
+                   twips::rect(90, 30, 1335, 255));
     // The range label reaches to the digit pad, so that "(0-999)" still fits
     // where the system's face is wider than the design's.
-    Label2 = label(client, QStringLiteral("(0-99)"), twips::rect(2010, 30, 2760 - 2010, 255));
-    guess = button(client, tr("Guess"), twips::rect(2640, 1500, 975, 375));
+    Label2 = label(client, QStringLiteral("Label2"), QStringLiteral("(0-99)"),
+                   twips::rect(2010, 30, 2760 - 2010, 255));
+    guess = button(client, QStringLiteral("guess"), Form1::tr("Guess"),
+                   twips::rect(2640, 1500, 975, 375));
 
-    Frame1 = place(new QGroupBox(tr("Hint:"), client), twips::rect(60, 360, 2655, 1095));
-    Label3 = label(Frame1, tr("No Suggestions"), twips::rect(120, 240, 1875, 495));
+    Frame1 = place(new QGroupBox(Form1::tr("Hint:"), client), QStringLiteral("Frame1"),
+                   twips::rect(60, 360, 2655, 1095));
+    Label3 = label(Frame1, QStringLiteral("Label3"), Form1::tr("No Suggestions"),
+                   twips::rect(120, 240, 1875, 495));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
-    hintImg = place(new QLabel(Frame1), twips::rect(1980, 240, 615, 765));
+    hintImg =
+        place(new QLabel(Frame1), QStringLiteral("hintImg"), twips::rect(1980, 240, 615, 765));
     hintImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lstGuesses = place(new QListWidget(Frame1), twips::rect(1230, 480, 675, 450));
-    lstGuesses->setAccessibleName(tr("Your guesses"));
+    lstGuesses = place(new QListWidget(Frame1), QStringLiteral("lstGuesses"),
+                       twips::rect(1230, 480, 675, 450));
+    lstGuesses->setAccessibleName(Form1::tr("Your guesses"));
 
-    Label4 = label(client, tr("Tries Left:"), twips::rect(90, 1560, 735, 255));
-    Text1 =
-        textBox(client, QStringLiteral("10"), twips::rect(810, 1560, 375, 255), tr("Tries left"));
+    Label4 = label(client, QStringLiteral("Label4"), Form1::tr("Tries Left:"),
+                   twips::rect(90, 1560, 735, 255));
+    Text1 = textBox(client, QStringLiteral("Text1"), QStringLiteral("10"),
+                    twips::rect(810, 1560, 375, 255), Form1::tr("Tries left"));
     Text1->setReadOnly(true);
     Label4->setBuddy(Text1);
     for (int digit = 0; digit < 10; ++digit) {
         const QPoint at = padPlace[digit];
-        Num1[digit] = button(client, QString::number(digit), twips::rect(at.x(), at.y(), 255, 255));
+        Num1[digit] = button(client, QStringLiteral("Num1(%1)").arg(digit), QString::number(digit),
+                             twips::rect(at.x(), at.y(), 255, 255));
     }
-    clear1 = button(client, tr("Clear"), twips::rect(2910, 1080, 495, 255));
-    Label5 = label(client, tr("Time Left:"), twips::rect(1440, 1560, 735, 255));
-    timeLeft = textBox(client, QString(), twips::rect(2160, 1530, 375, 285), tr("Time left"));
+    clear1 = button(client, QStringLiteral("clear1"), Form1::tr("Clear"),
+                    twips::rect(2910, 1080, 495, 255));
+    Label5 = label(client, QStringLiteral("Label5"), Form1::tr("Time Left:"),
+                   twips::rect(1440, 1560, 735, 255));
+    timeLeft = textBox(client, QStringLiteral("timeLeft"), QString(),
+                       twips::rect(2160, 1530, 375, 285), Form1::tr("Time left"));
     Label5->setBuddy(timeLeft);
     StatusBar1 = place(new StatusBar(client, {twips::toPixels(1852), twips::toPixels(1852)}),
-                       twips::rect(0, 1875, 3705, 255));
-    StatusBar1->setPanelText(1, tr("Tries: "));
-    StatusBar1->setPanelText(2, tr("Seconds Left:"));
+                       QStringLiteral("StatusBar1"), twips::rect(0, 1875, 3705, 255));
+    StatusBar1->setPanelText(1, Form1::tr("Tries: "));
+    StatusBar1->setPanelText(2, Form1::tr("Seconds Left:"));
 
     QWidget::setTabOrder(num, guess);
     QWidget::setTabOrder(guess, Text1);
@@ -163,16 +198,16 @@ Form1::Ui::Ui(FormWindow& window)
     QWidget::setTabOrder(timeLeft, lstGuesses);
 
     Timer1 = new QTimer(&window);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 }
 
-Form1::Form1(Program& program) : Form(program, windowDesign()), program_(program) {}
+Form1::Form1(Windows& windows) : FormWith(windows, windowDesign()), windows_(windows) {}
 
 Form1::~Form1() = default;
 
-void Form1::createControls(FormWindow& window)
+void Form1::connectControls()
 {
-    ui = std::make_unique<Ui>(window);
     setHintPicture(NoSuggestion);
     setDefaultButton(ui->guess);
 
@@ -191,12 +226,6 @@ void Form1::createControls(FormWindow& window)
     ui->Timer1->start();
 }
 
-void Form1::dropControls()
-{
-    ui->Timer1->stop(); // its window, and the timer with it, is deleted later
-    ui.reset();
-}
-
 void Form1::setHintPicture(int index)
 {
     ui->hintImg->setPixmap(ui->ImgLst1.picture(index));
@@ -205,12 +234,12 @@ void Form1::setHintPicture(int index)
 
 void Form1::Form_Load()
 {
-    NewNumber& dialog = program_.newNumberDialog();
+    Services& services = windows_.services();
 
-    program_.random().randomize(secondsSinceMidnight());
+    services.random->randomize(secondsSinceMidnight());
 
     // The countdown option, on unless stored otherwise.
-    if (program_.settings().read(programTitle(), settingsSection, timerKey, QStringLiteral("on")) ==
+    if (services.settings->read(programTitle(), settingsSection, timerKey, QStringLiteral("on")) ==
         QLatin1String("on")) {
         ui->timerMnu->setChecked(true);
         ui->timeLeft->show();
@@ -223,26 +252,47 @@ void Form1::Form_Load()
         ui->StatusBar1->setPanelText(2, tr("N/A"));
     }
     // The store keeps the opposite of the list option, which listMnu_Click inverts.
-    ui->listMnu->setChecked(truthValue(program_.settings().read(programTitle(), settingsSection,
-                                                                listKey, QStringLiteral("False"))));
+    ui->listMnu->setChecked(truthValue(services.settings->read(programTitle(), settingsSection,
+                                                               listKey, QStringLiteral("False"))));
     listMnu_Click();
 
+    startGame(firstLevel());
+}
+
+bool Form1::gameRunning() const
+{
+    return isLoaded() && ui->guess->isEnabled();
+}
+
+void Form1::startGame(const Level& level)
+{
+    // The dialog closes with this window: without it there is no game to start.
+    if (!isLoaded())
+        return;
+    NewNumber& dialog = windows_.newNumberDialog();
+
+    dialog.g1 = level.tries;
+    ui->num->setMaxLength(level.entryLength);
+    ui->Label2->setText(level.rangeLabel);
+    ui->Label3->setText(tr("No Suggestions"));
+    setHintPicture(NoSuggestion);
     ui->guess->setEnabled(true);
-    dialog.x = static_cast<std::int16_t>(1 + std::floor(program_.random().next() * 99));
-    dialog.g1 = 5;
+    dialog.x = static_cast<std::int16_t>(
+        1 + std::floor(windows_.services().random->next() * level.upperBound));
+    ui->num->setText(QString());
     ui->Text1->setText(QString::number(dialog.g1));
+    ui->StatusBar1->setPanelText(1, tr("Tries: 0/%1").arg(dialog.g1));
     g = 0;
-    ui->StatusBar1->setPanelText(1, tr("Tries: %1/%2").arg(g).arg(dialog.g1));
+    ui->lstGuesses->clear();
 }
 
 void Form1::Form_Unload()
 {
-    program_.settings().write(programTitle(), settingsSection, timerKey,
-                              ui->timerMnu->isChecked() ? QStringLiteral("on")
-                                                        : QStringLiteral("off"));
-    program_.settings().write(programTitle(), settingsSection, listKey,
-                              ui->listMnu->isChecked() ? QStringLiteral("False")
-                                                       : QStringLiteral("True"));
+    SettingsStore& settings = *windows_.services().settings;
+    settings.write(programTitle(), settingsSection, timerKey,
+                   ui->timerMnu->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+    settings.write(programTitle(), settingsSection, listKey,
+                   ui->listMnu->isChecked() ? QStringLiteral("False") : QStringLiteral("True"));
 }
 
 void Form1::Num1_Click(std::int16_t Index)
@@ -258,7 +308,7 @@ void Form1::clear1_Click()
 
 void Form1::guess_Click()
 {
-    NewNumber& dialog = program_.newNumberDialog();
+    const NewNumber& dialog = windows_.newNumberDialog();
 
     ui->timeLeft->setText(QStringLiteral("10"));
     if (ui->timerMnu->isChecked())
@@ -302,10 +352,10 @@ void Form1::endGame()
 {
     setHintPicture(GameOver);
     ui->guess->setEnabled(false);
-    program_.messageBox().show(ui->Label3->text());
+    windows_.services().messageBox->show(ui->Label3->text());
     // The player may have closed the window while the message was up.
     if (ui)
-        program_.newNumberDialog().show();
+        windows_.newNumberDialog().show();
 }
 
 void Form1::Timer1_Timer()
@@ -339,7 +389,7 @@ void Form1::timerMnu_Click()
 
 void Form1::newMnu_Click()
 {
-    program_.newNumberDialog().show();
+    windows_.newNumberDialog().show();
 }
 
 void Form1::exitMnu_Click()
@@ -374,5 +424,5 @@ void Form1::listMnu_Click()
 
 void Form1::aboutMnu_Click()
 {
-    program_.aboutBox().show();
+    windows_.aboutBox().show();
 }

@@ -2,13 +2,13 @@
 
 #include "platform/form.h"
 #include "platform/imagelist.h"
+#include "windows/newnumber/newnumber.h"
 
+#include <QObject>
 #include <array>
 #include <cstdint>
-#include <memory>
 
 class MenuItem;
-class Program;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,58 +18,61 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 class StatusBar;
+class Windows;
+
+// The main window's controls, named as the procedures know them.
+struct Form1Controls {
+    explicit Form1Controls(FormWindow& window);
+
+    QMenuBar* menuBar;
+    QMenu* fileMnu;
+    MenuItem* newMnu;
+    QAction* sepMnu;
+    MenuItem* exitMnu;
+    QMenu* optMnu;
+    MenuItem* timerMnu;
+    MenuItem* statMnu;
+    MenuItem* listMnu;
+    QMenu* helpMnu;
+    MenuItem* aboutMnu;
+
+    QLineEdit* num;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* guess;
+    QGroupBox* Frame1;
+    QLabel* Label3;
+    QLabel* hintImg;
+    QListWidget* lstGuesses;
+    QLabel* Label4;
+    QLineEdit* Text1;
+    std::array<QPushButton*, 10> Num1;
+    QPushButton* clear1;
+    QLabel* Label5;
+    QLineEdit* timeLeft;
+    StatusBar* StatusBar1;
+    QTimer* Timer1;
+    ImageList ImgLst1;
+};
 
 // The main window: the digit pad, the entry, the hint area, the tries and the
 // time left, the status bar and the menu bar.
-class Form1 final : public QObject, public Form
+class Form1 final : public QObject, public FormWith<Form1Controls>, public GameWindow
 {
     Q_OBJECT
 public:
-    explicit Form1(Program& program);
+    explicit Form1(Windows& windows);
     ~Form1() override;
-
-    struct Ui {
-        explicit Ui(FormWindow& window);
-
-        QMenuBar* menuBar;
-        QMenu* fileMnu;
-        MenuItem* newMnu;
-        QAction* sepMnu;
-        MenuItem* exitMnu;
-        QMenu* optMnu;
-        MenuItem* timerMnu;
-        MenuItem* statMnu;
-        MenuItem* listMnu;
-        QMenu* helpMnu;
-        MenuItem* aboutMnu;
-
-        QLineEdit* num;
-        QLabel* Label1;
-        QLabel* Label2;
-        QPushButton* guess;
-        QGroupBox* Frame1;
-        QLabel* Label3;
-        QLabel* hintImg;
-        QListWidget* lstGuesses;
-        QLabel* Label4;
-        QLineEdit* Text1;
-        std::array<QPushButton*, 10> Num1;
-        QPushButton* clear1;
-        QLabel* Label5;
-        QLineEdit* timeLeft;
-        StatusBar* StatusBar1;
-        QTimer* Timer1;
-        ImageList ImgLst1;
-    };
-    // The controls, while the window is loaded.
-    std::unique_ptr<Ui> ui;
 
     // Guesses taken in the current game, and the latest guess.
     std::int16_t g = 0;
     std::int16_t y = 0;
 
-    // Shows picture `index` of the image list in the hint image.
-    void setHintPicture(int index);
+    // A game runs while Guess is enabled.
+    bool gameRunning() const override;
+    // Starts a game at the level: the range, a new secret, no hint, no
+    // guesses yet.
+    void startGame(const Level& level) override;
 
     void Num1_Click(std::int16_t Index);
     void clear1_Click();
@@ -83,15 +86,16 @@ public:
     void aboutMnu_Click();
 
 protected:
-    void createControls(FormWindow& window) override;
-    void dropControls() override;
+    void connectControls() override;
     void Form_Load() override;
     void Form_Unload() override;
 
 private:
+    // Shows picture `index` of the image list in the hint image.
+    void setHintPicture(int index);
     // Shows the end of a game: the game-over picture, no more guesses, the
     // hint text as a message, then the new-number dialog.
     void endGame();
 
-    Program& program_;
+    Windows& windows_;
 };

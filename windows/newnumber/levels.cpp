@@ -8,3 +8,8 @@ Level levelFor(const QString& comboText)
         return {99, 5, 2, QStringLiteral("(0-99)")};
     return {9, 3, 1, QStringLiteral("(0-9)")};
 }
+
+Level firstLevel()
+{
+    return levelFor(QStringLiteral("Medium(0-99)"));
+}

@@ -14,3 +14,6 @@ struct Level {
 // The level the dialog's combo text picks: Hard and Medium by their exact item
 // texts, Easy for any other text.
 Level levelFor(const QString& comboText);
+
+// The level of the first game, which starts without the dialog.
+Level firstLevel();

@@ -1,20 +1,12 @@
 #include "windows/newnumber/newnumber.h"
 
-#include "app/program.h"
 #include "platform/picture.h"
-#include "platform/randomsource.h"
-#include "platform/statusbar.h"
 #include "platform/twips.h"
-#include "windows/main/form1.h"
-#include "windows/main/hints.h"
-#include "windows/newnumber/levels.h"
+#include "windows/windows.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <cmath>
 
 namespace
 {
@@ -35,7 +27,7 @@ const QString prompt = QStringLiteral("Difficulty");
 
 } // namespace
 
-NewNumber::Ui::Ui(FormWindow& window)
+NewNumberControls::NewNumberControls(FormWindow& window)
 {
     QWidget* client = window.client();
 
@@ -46,6 +38,7 @@ NewNumber::Ui::Ui(FormWindow& window)
     sky->setGeometry(client->rect());
 
     diffList = new QComboBox(client);
+    diffList->setObjectName(QStringLiteral("diffList"));
     diffList->setGeometry(twips::rect(600, 120, 1695, 315));
     diffList->setEditable(true);
     diffList->setInsertPolicy(QComboBox::NoInsert);
@@ -54,12 +47,14 @@ NewNumber::Ui::Ui(FormWindow& window)
     diffList->addItems({QStringLiteral("Easy(0-9)"), QStringLiteral("Medium(0-99)"),
                         QStringLiteral("Hard(0-999)")});
     diffList->setEditText(prompt);
-    diffList->setAccessibleName(tr("Difficulty"));
+    diffList->setAccessibleName(NewNumber::tr("Difficulty"));
 
-    newNum = new QPushButton(tr("New"), client);
+    newNum = new QPushButton(NewNumber::tr("New"), client);
+    newNum->setObjectName(QStringLiteral("newNum"));
     newNum->setGeometry(twips::rect(480, 600, 855, 375));
     newNum->setAutoDefault(false);
-    canNum = new QPushButton(tr("Cancel"), client);
+    canNum = new QPushButton(NewNumber::tr("Cancel"), client);
+    canNum->setObjectName(QStringLiteral("canNum"));
     canNum->setGeometry(twips::rect(1560, 600, 855, 375));
     canNum->setAutoDefault(false);
 
@@ -68,27 +63,20 @@ NewNumber::Ui::Ui(FormWindow& window)
     diffList->setFocus();
 }
 
-NewNumber::NewNumber(Program& program) : Form(program, windowDesign()), program_(program) {}
+NewNumber::NewNumber(Windows& windows) : FormWith(windows, windowDesign()), windows_(windows) {}
 
 NewNumber::~NewNumber() = default;
 
-void NewNumber::createControls(FormWindow& window)
+void NewNumber::connectControls()
 {
-    ui = std::make_unique<Ui>(window);
     connect(ui->newNum, &QPushButton::clicked, this, &NewNumber::newNum_Click);
     connect(ui->canNum, &QPushButton::clicked, this, &NewNumber::canNum_Click);
 }
 
-void NewNumber::dropControls()
-{
-    ui.reset();
-}
-
 void NewNumber::Form_Load()
 {
-    const Form1& main = program_.mainWindow();
     // Without a running game there is nothing to go back to.
-    if (!main.ui || !main.ui->guess->isEnabled())
+    if (!windows_.gameWindow().gameRunning())
         ui->canNum->hide();
 }
 
@@ -99,32 +87,10 @@ void NewNumber::canNum_Click()
 
 void NewNumber::newNum_Click()
 {
-    Form1& main = program_.mainWindow();
-    // The dialog closes with the main window, so this only guards against a
-    // game without a window to play it in.
-    if (!main.ui) {
-        unload();
-        return;
-    }
-
     if (ui->diffList->currentText() == prompt)
         return;
 
-    const Level level = levelFor(ui->diffList->currentText());
-    const std::int16_t N = level.upperBound;
-    g1 = level.tries;
-    main.ui->num->setMaxLength(level.entryLength);
-    main.ui->Label2->setText(level.rangeLabel);
-
-    main.ui->Label3->setText(tr("No Suggestions"));
-    main.setHintPicture(NoSuggestion);
-    main.ui->guess->setEnabled(true);
-    x = static_cast<std::int16_t>(1 + std::floor(program_.random().next() * N));
-    main.ui->num->setText(QString());
-    main.ui->Text1->setText(QString::number(g1));
-    main.ui->StatusBar1->setPanelText(1, tr("Tries: 0/%1").arg(g1));
-    main.g = 0;
-    main.ui->lstGuesses->clear();
+    windows_.gameWindow().startGame(levelFor(ui->diffList->currentText()));
 
     unload();
 }

@@ -1,33 +1,43 @@
 #pragma once
 
 #include "platform/form.h"
+#include "windows/newnumber/levels.h"
 
+#include <QObject>
 #include <cstdint>
-#include <memory>
 
-class Program;
 class QComboBox;
 class QPushButton;
+class Windows;
+
+// What the dialog asks of the window the game is played in.
+class GameWindow
+{
+public:
+    virtual bool gameRunning() const = 0;
+    virtual void startGame(const Level& level) = 0;
+
+protected:
+    ~GameWindow() = default;
+};
+
+struct NewNumberControls {
+    explicit NewNumberControls(FormWindow& window);
+
+    QComboBox* diffList;
+    QPushButton* newNum;
+    QPushButton* canNum;
+};
 
 // The borderless dialog in which the player picks a level and starts a game.
 // The object keeps the secret and the tries allowed, also while the dialog is
 // closed.
-class NewNumber final : public QObject, public Form
+class NewNumber final : public QObject, public FormWith<NewNumberControls>
 {
     Q_OBJECT
 public:
-    explicit NewNumber(Program& program);
+    explicit NewNumber(Windows& windows);
     ~NewNumber() override;
-
-    struct Ui {
-        explicit Ui(FormWindow& window);
-
-        QComboBox* diffList;
-        QPushButton* newNum;
-        QPushButton* canNum;
-    };
-    // The controls, while the dialog is loaded.
-    std::unique_ptr<Ui> ui;
 
     // The secret number and the tries allowed in the current game.
     std::int16_t x = 0;
@@ -37,10 +47,9 @@ public:
     void canNum_Click();
 
 protected:
-    void createControls(FormWindow& window) override;
-    void dropControls() override;
+    void connectControls() override;
     void Form_Load() override;
 
 private:
-    Program& program_;
+    Windows& windows_;
 };

@@ -1,10 +1,10 @@
 #include "windows/splash/frmsplash.h"
 
-#include "app/program.h"
 #include "platform/picture.h"
 #include "platform/title.h"
 #include "platform/twips.h"
 #include "windows/main/form1.h"
+#include "windows/windows.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,7 +51,7 @@ QLabel* heading(QWidget* parent, const QString& text, qreal points, const QRect&
 
 } // namespace
 
-frmSplash::Ui::Ui(FormWindow& window)
+frmSplashControls::frmSplashControls(FormWindow& window)
 {
     QWidget* client = window.client();
 
@@ -67,38 +67,37 @@ frmSplash::Ui::Ui(FormWindow& window)
     white.setColor(QPalette::Window, Qt::white);
     Picture1->setPalette(white);
 
-    Label1 = heading(Picture1, tr("Tamblor"), 13.5, twips::rect(840, 360, 2295, 375));
+    Label1 = heading(Picture1, frmSplash::tr("Tamblor"), 13.5, twips::rect(840, 360, 2295, 375));
     Label2 = heading(Picture1, programTitle(), 24, twips::rect(1080, 720, 1815, 495));
     Picture2 = new QLabel(Picture1);
     Picture2->setPixmap(picture(QStringLiteral("icon.png"), window.devicePixelRatioF()));
     Picture2->move(twips::toPixels(120), twips::toPixels(480));
     Picture2->adjustSize();
-    Picture2->setAccessibleName(tr("Numbrel icon"));
+    Picture2->setAccessibleName(frmSplash::tr("Numbrel icon"));
+
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Picture2->setObjectName(QStringLiteral("Picture2"));
 
     Timer1 = new QTimer(&window);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
 }
 
-frmSplash::frmSplash(Program& program) : Form(program, windowDesign()), program_(program) {}
+frmSplash::frmSplash(Windows& windows) : FormWith(windows, windowDesign()), windows_(windows) {}
 
 frmSplash::~frmSplash() = default;
 
-void frmSplash::createControls(FormWindow& window)
+void frmSplash::connectControls()
 {
-    ui = std::make_unique<Ui>(window);
     connect(ui->Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     ui->Timer1->start();
 }
 
-void frmSplash::dropControls()
-{
-    ui->Timer1->stop(); // its window, and the timer with it, is deleted later
-    ui.reset();
-}
-
 void frmSplash::Timer1_Timer()
 {
-    program_.mainWindow().show();
+    windows_.mainWindow().show();
     ui->Timer1->stop();
     unload();
 }

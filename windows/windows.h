@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/form.h"
+
+class Form1;
+class GameWindow;
+class NewNumber;
+class frmAbout;
+struct Services;
+
+// What a window reaches beyond itself: the program's other windows, each a
+// single instance created on first use, and the system's services.
+class Windows : public FormHost
+{
+public:
+    virtual Form1& mainWindow() = 0;
+    // The main window, as the new-number dialog sees it.
+    virtual GameWindow& gameWindow() = 0;
+    virtual NewNumber& newNumberDialog() = 0;
+    virtual frmAbout& aboutBox() = 0;
+    virtual Services& services() = 0;
+
+protected:
+    ~Windows() = default;
+};
