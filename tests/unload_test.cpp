@@ -1,0 +1,153 @@
+// Once a window has closed, nothing that was already on its way to it may
+// reach a procedure: a button released after the close, a shortcut or menu
+// command the window system had queued, a timer tick that was due, or a press
+// from assistive technology. The window object lives on; its controls do not.
+
+#include "support.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QShortcut>
+#include <QShortcutEvent>
+
+class UnloadTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestProgram> test;
+
+    // The window under test, shown and ready; it is one of the program's four.
+    Form& open(const QString& window)
+    {
+        Form1& main = test->showMain();
+        if (window == u"dialog"_s) {
+            ui(main).newMnu->trigger();
+            return test->program->newNumberDialog();
+        }
+        if (window == u"about"_s) {
+            ui(main).aboutMnu->trigger();
+            return test->program->aboutBox();
+        }
+        if (window == u"splash"_s) {
+            frmSplash& splash = test->program->splashWindow();
+            splash.show();
+            return splash;
+        }
+        return main;
+    }
+
+    // What any procedure of these windows would leave behind.
+    QStringList traces()
+    {
+        const Form1& main = test->program->mainWindow();
+        const NewNumber& dialog = test->program->newNumberDialog();
+        QStringList seen = test->messages->texts;
+        for (const std::string& path : test->launcher->attempts)
+            seen.append(u"started "_s + QString::fromStdString(path));
+        seen.append(u"g=%1 x=%2 g1=%3"_s.arg(main.g).arg(dialog.x).arg(dialog.g1));
+        seen.append(u"ends=%1"_s.arg(test->ends));
+        seen.append(u"settings=%1"_s.arg(test->memorySettings->values.size()));
+        seen.append(visibleWindows());
+        return seen;
+    }
+
+    // A mouse event as the window passes it on to the control under the
+    // pointer, whether or not the window is still on the screen.
+    static void sendMouse(QWidget* control, QEvent::Type type)
+    {
+        const QPointF centre = QRectF(control->rect()).center();
+        QMouseEvent event(type, centre, control->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &event);
+    }
+
+private Q_SLOTS:
+    void init() { test = std::make_unique<TestProgram>(); }
+    void cleanup()
+    {
+        test.reset();
+        VERIFY_NO_WINDOWS_LEFT();
+    }
+
+    void noProcedureRunsAfterUnload_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("main: digit released") << u"main"_s << u"release"_s << u"Num1(5)"_s;
+        QTest::newRow("main: Guess released") << u"main"_s << u"release"_s << u"guess"_s;
+        QTest::newRow("main: Ctrl+T") << u"main"_s << u"shortcut"_s << u"timerMnu"_s;
+        QTest::newRow("main: Options > List Guesses") << u"main"_s << u"menu"_s << u"listMnu"_s;
+        QTest::newRow("main: File > New Number") << u"main"_s << u"menu"_s << u"newMnu"_s;
+        QTest::newRow("main: countdown tick") << u"main"_s << u"timer"_s << u"Timer1"_s;
+        QTest::newRow("main: Clear pressed by a reader")
+            << u"main"_s << u"accessibility"_s << u"clear1"_s;
+        QTest::newRow("dialog: New released") << u"dialog"_s << u"release"_s << u"newNum"_s;
+        QTest::newRow("dialog: New pressed by a reader")
+            << u"dialog"_s << u"accessibility"_s << u"newNum"_s;
+        QTest::newRow("About: System Info released")
+            << u"about"_s << u"release"_s << u"cmdSysInfo"_s;
+        QTest::newRow("About: Enter") << u"about"_s << u"shortcut"_s << u"cmdOK"_s;
+        QTest::newRow("About: System Info pressed by a reader")
+            << u"about"_s << u"accessibility"_s << u"cmdSysInfo"_s;
+        QTest::newRow("splash: a second tick") << u"splash"_s << u"timer"_s << u"Timer1"_s;
+    }
+    void noProcedureRunsAfterUnload()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, source);
+        QFETCH(QString, control);
+        Form& form = open(window);
+        QVERIFY(QTest::qWaitForWindowActive(form.window()));
+        QPointer<QObject> target = form.window()->findChild<QObject*>(control);
+        QVERIFY2(target, qPrintable(control));
+        // A shortcut arrives for the item or button it belongs to.
+        QPointer<QObject> shortcut = target;
+        if (source == u"shortcut"_s && qobject_cast<QPushButton*>(target)) {
+            for (auto* candidate : form.window()->findChildren<QShortcut*>()) {
+                if (candidate->key() == QKeySequence(Qt::Key_Return))
+                    shortcut = candidate;
+            }
+        }
+        auto* button = qobject_cast<QAbstractButton*>(target);
+        if (source == u"release"_s) {
+            QVERIFY(button);
+            sendMouse(button, QEvent::MouseButtonPress);
+        }
+
+        form.unload();
+        QVERIFY(!form.isLoaded());
+        const QStringList before = traces();
+
+        // The window is gone from the screen but not yet deleted: what was
+        // queued for it arrives now.
+        if (source == u"release"_s) {
+            sendMouse(button, QEvent::MouseButtonRelease);
+        } else if (source == u"shortcut"_s) {
+            const QKeySequence key = qobject_cast<QShortcut*>(shortcut)
+                                         ? qobject_cast<QShortcut*>(shortcut)->key()
+                                         : qobject_cast<QAction*>(shortcut)->shortcut();
+            QShortcutEvent event(key, 0);
+            QCoreApplication::sendEvent(shortcut, &event);
+        } else if (source == u"menu"_s) {
+            qobject_cast<QAction*>(target)->activate(QAction::Trigger);
+        } else if (source == u"timer"_s) {
+            QVERIFY(QMetaObject::invokeMethod(target, "timeout", Qt::DirectConnection));
+        } else {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+            QVERIFY(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCoreApplication::processEvents();
+
+        QVERIFY(target); // still there: deleted only later
+        QCOMPARE(traces(), before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!target);
+    }
+};
+
+NUMBREL_TEST_MAIN(UnloadTest)
+#include "unload_test.moc"
