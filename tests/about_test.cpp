@@ -16,12 +16,9 @@ const std::string locationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 } // namespace
 
-class AboutTest : public QObject
+class AboutTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
-
-    frmAbout& about() { return test->program->aboutBox(); }
 
     frmAbout& openFromTheMenu()
     {

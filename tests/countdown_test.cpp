@@ -9,10 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-class CountdownTest : public QObject
+class CountdownTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
 
     // A game whose secret is 50.
     Form1& start()
@@ -20,16 +19,12 @@ class CountdownTest : public QObject
         test = std::make_unique<TestProgram>(QList<double>{0.5});
         return test->showMain();
     }
-    Form1& main() { return test->program->mainWindow(); }
-    NewNumber& dialog() { return test->program->newNumberDialog(); }
 
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
             QVERIFY(fire(ui(main()).Timer1));
     }
-
-    void guess(const QString& digits) { ::guess(main(), digits); }
 
     // Replaces the time left as the player would, by typing in its box.
     void typeTimeLeft(const QString& text)

@@ -8,20 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class GameTest : public QObject
+class GameTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
 
     Form1& start(double random)
     {
         test = std::make_unique<TestProgram>(QList<double>{random});
         return test->showMain();
     }
-    Form1& main() { return test->program->mainWindow(); }
-    NewNumber& dialog() { return test->program->newNumberDialog(); }
-
-    void guess(const QString& digits) { ::guess(main(), digits); }
 
 private Q_SLOTS:
     void cleanup()

@@ -13,10 +13,9 @@
 #include <QTimer>
 #include <QTimerEvent>
 
-class MenuTest : public QObject
+class MenuTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
 
     // A game whose secret is 50, in the active main window; later games
     // draw `next`.
@@ -27,17 +26,6 @@ class MenuTest : public QObject
         if (!QTest::qWaitForWindowActive(form.window()))
             QTest::qFail("the main window did not become active", __FILE__, __LINE__);
         return form;
-    }
-    Form1& main() { return test->program->mainWindow(); }
-    NewNumber& dialog() { return test->program->newNumberDialog(); }
-    frmAbout& about() { return test->program->aboutBox(); }
-
-    void guess(const QString& digits) { ::guess(main(), digits); }
-
-    // A shortcut of the main window, pressed as a key.
-    void pressInMain(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QVERIFY(press(main(), key, modifiers));
     }
 
     // The options' menu items, and what each shows and hides.
@@ -125,7 +113,7 @@ private Q_SLOTS:
         MenuItem* item = optionItem(option);
         const QList<QWidget*> controls = optionControls(option);
         for (const bool on : {false, true, false}) {
-            pressInMain(key, Qt::ControlModifier);
+            QVERIFY(press(main(), key, Qt::ControlModifier));
             QCOMPARE(item->isChecked(), on);
             for (const QWidget* control : controls)
                 QCOMPARE(control->isVisible(), on);
@@ -142,10 +130,10 @@ private Q_SLOTS:
     {
         Form1& form = start();
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
-        pressInMain(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(press(main(), Qt::Key_S, Qt::ControlModifier));
         QCOMPARE(form.window()->client()->size(), QSize(247, 127));
         QVERIFY(ui(form).StatusBar1->isHidden());
-        pressInMain(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(press(main(), Qt::Key_S, Qt::ControlModifier));
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
         QVERIFY(ui(form).StatusBar1->isVisible());
         QCOMPARE(ui(form).StatusBar1->geometry(), QRect(0, 125, 247, 17));
@@ -156,13 +144,13 @@ private Q_SLOTS:
         Form1& form = start();
         guess(u"10"_s);
         guess(u"20"_s);
-        pressInMain(Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(press(main(), Qt::Key_L, Qt::ControlModifier));
         QCOMPARE(ui(form).lstGuesses->count(), 0);
         QCOMPARE(ui(form).Text1->text(), u"3"_s);
         QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 2/5"_s);
         guess(u"30"_s);
         QCOMPARE(items(ui(form).lstGuesses), QStringList{u"30"_s});
-        pressInMain(Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(press(main(), Qt::Key_L, Qt::ControlModifier));
         QVERIFY(ui(form).lstGuesses->isVisible());
         QCOMPARE(ui(form).lstGuesses->count(), 0);
         QCOMPARE(ui(form).Text1->text(), u"2"_s);
@@ -176,7 +164,7 @@ private Q_SLOTS:
         guess(u"10"_s);
         QVERIFY(fire(ui(form).Timer1));
         const QStringList before = game();
-        pressInMain(Qt::Key_F2);
+        QVERIFY(press(main(), Qt::Key_F2));
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
         QVERIFY(ui(dialog()).canNum->isVisible());
@@ -195,7 +183,7 @@ private Q_SLOTS:
         guess(u"90"_s);
         click(ui(form).Num1[4]);
         const QStringList before = game();
-        pressInMain(Qt::Key_F2);
+        QVERIFY(press(main(), Qt::Key_F2));
         click(ui(dialog()).canNum);
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(game(), before);
@@ -230,7 +218,7 @@ private Q_SLOTS:
         Form1& form = start(random);
         guess(u"10"_s);
         guess(u"90"_s);
-        pressInMain(Qt::Key_F2);
+        QVERIFY(press(main(), Qt::Key_F2));
         ui(dialog()).diffList->setCurrentIndex(ui(dialog()).diffList->findText(level));
         click(ui(dialog()).newNum);
         QVERIFY(!dialog().isLoaded());
@@ -276,11 +264,11 @@ private Q_SLOTS:
         QFETCH(bool, aboutOpen);
         Form1& form = start();
         if (dialogOpen)
-            pressInMain(Qt::Key_F2);
+            QVERIFY(press(main(), Qt::Key_F2));
         if (aboutOpen)
             test->program->aboutBox().show();
         if (how == u"Ctrl+Q"_s)
-            pressInMain(Qt::Key_Q, Qt::ControlModifier);
+            QVERIFY(press(main(), Qt::Key_Q, Qt::ControlModifier));
         else
             form.window()->close();
         QVERIFY(!form.isLoaded());
@@ -322,7 +310,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         Form1& form = start();
         if (how == u"Cancel"_s) {
-            pressInMain(Qt::Key_F2);
+            QVERIFY(press(main(), Qt::Key_F2));
             click(ui(dialog()).canNum);
             QVERIFY(!dialog().isLoaded());
         } else {

@@ -8,15 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class NewNumberTest : public QObject
+class NewNumberTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
-
-    Form1& main() { return test->program->mainWindow(); }
-    NewNumber& dialog() { return test->program->newNumberDialog(); }
-
-    void guess(const QString& digits) { ::guess(main(), digits); }
 
     // Plays the first game (secret 50) to a loss, which opens the dialog.
     void loseFirstGame()

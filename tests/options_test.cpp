@@ -22,13 +22,10 @@ const QString absent = QStringLiteral("<absent>");
 
 } // namespace
 
-class OptionsTest : public QObject
+class OptionsTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
     std::unique_ptr<QTemporaryDir> folder;
-
-    Form1& main() { return test->program->mainWindow(); }
 
     // A program that keeps its options in a settings file in `folder`.
     Form1& startWithFile()
@@ -39,13 +36,6 @@ class OptionsTest : public QObject
     }
     QString settingsFolder() const { return folder->filePath(u"Numbrel"_s); }
     QString settingsFile() const { return folder->filePath(u"Numbrel/Numbrel.conf"_s); }
-
-    void pressInMain(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-    {
-        if (!QTest::qWaitForWindowActive(main().window()))
-            QTest::qFail("the main window did not become active", __FILE__, __LINE__);
-        QVERIFY(press(main(), key, modifiers));
-    }
 
     // What the player sees of the two options.
     void verifyOptions(bool timerOn, bool listShown)
@@ -141,7 +131,7 @@ private Q_SLOTS:
         verifyOptions(timerOn, listShown);
 
         // Closing stores them back in their own words.
-        pressInMain(Qt::Key_Q);
+        QVERIFY(press(main(), Qt::Key_Q, Qt::ControlModifier));
         QCOMPARE(test->ends, 1);
         QCOMPARE(test->memorySettings->values,
                  (QMap<QString, QString>{{timerPath, timerOn ? u"on"_s : u"off"_s},
@@ -170,11 +160,11 @@ private Q_SLOTS:
         test = std::make_unique<TestProgram>();
         test->showMain();
         if (turnTimerOff)
-            pressInMain(Qt::Key_T);
+            QVERIFY(press(main(), Qt::Key_T, Qt::ControlModifier));
         if (hideList)
-            pressInMain(Qt::Key_L);
+            QVERIFY(press(main(), Qt::Key_L, Qt::ControlModifier));
         if (hideStatusBar)
-            pressInMain(Qt::Key_S);
+            QVERIFY(press(main(), Qt::Key_S, Qt::ControlModifier));
         // Nothing is stored until the window closes.
         QVERIFY(test->memorySettings->values.isEmpty());
         main().window()->close();
@@ -188,9 +178,9 @@ private Q_SLOTS:
         QVERIFY(folder->isValid());
         startWithFile();
         verifyOptions(true, true);
-        pressInMain(Qt::Key_L);
-        pressInMain(Qt::Key_T);
-        pressInMain(Qt::Key_Q);
+        QVERIFY(press(main(), Qt::Key_L, Qt::ControlModifier));
+        QVERIFY(press(main(), Qt::Key_T, Qt::ControlModifier));
+        QVERIFY(press(main(), Qt::Key_Q, Qt::ControlModifier));
         QCOMPARE(test->ends, 1);
         QCOMPARE(fileSettings(),
                  (QStringList{u"Settings/List Guesses=True"_s, u"Settings/Timer=off"_s}));
@@ -198,7 +188,7 @@ private Q_SLOTS:
         test.reset();
         startWithFile();
         verifyOptions(false, false);
-        pressInMain(Qt::Key_T);
+        QVERIFY(press(main(), Qt::Key_T, Qt::ControlModifier));
         main().window()->close();
         QCOMPARE(test->ends, 1);
         QCOMPARE(fileSettings(),
@@ -250,7 +240,7 @@ private Q_SLOTS:
 
         startWithFile();
         verifyOptions(timerOnAtStart, listShownAtStart);
-        pressInMain(Qt::Key_T);
+        QVERIFY(press(main(), Qt::Key_T, Qt::ControlModifier));
         main().window()->close();
         QCOMPARE(test->ends, 1);
 

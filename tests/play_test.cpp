@@ -28,12 +28,11 @@ int entryLengthFor(const QString& rangeLabel)
 
 } // namespace
 
-class PlayTest : public QObject
+class PlayTest : public QObject, ProgramFixture
 {
     Q_OBJECT
 
     std::mt19937_64 rng;
-    std::unique_ptr<TestProgram> test;
     QStringList expectedList; // the guesses since the list was last emptied
     QStringList log;          // the latest steps, for the failure message
     int programs = 0;         // how much of the game a run reached, for its report
@@ -44,10 +43,6 @@ class PlayTest : public QObject
     {
         return from.at(below(from.size()));
     }
-
-    Form1& main() { return test->program->mainWindow(); }
-    NewNumber& dialog() { return test->program->newNumberDialog(); }
-    frmAbout& about() { return test->program->aboutBox(); }
 
     void newProgram()
     {

@@ -10,13 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-class SplashTest : public QObject
+class SplashTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
-
-    frmSplash& splash() { return test->program->splashWindow(); }
-    Form1& main() { return test->program->mainWindow(); }
 
     frmSplash& start()
     {

@@ -230,6 +230,19 @@ struct TestProgram {
     int ends = 0;
 };
 
+// What every suite of the program's windows starts from: a fresh program per
+// test in `test`, and its windows.
+struct ProgramFixture {
+    std::unique_ptr<TestProgram> test;
+
+    Form1& main() const { return test->program->mainWindow(); }
+    NewNumber& dialog() const { return test->program->newNumberDialog(); }
+    frmAbout& about() const { return test->program->aboutBox(); }
+    frmSplash& splash() const { return test->program->splashWindow(); }
+    // Types a number on the main window's digit pad and presses Guess.
+    void guess(const QString& digits) const;
+};
+
 // A left-button click in the middle of a control.
 inline void click(QAbstractButton* button)
 {
@@ -276,6 +289,11 @@ inline void guess(const Form1& main, const QString& digits)
     for (const QChar digit : digits)
         click(controls.Num1[digit.digitValue()]);
     click(controls.guess);
+}
+
+inline void ProgramFixture::guess(const QString& digits) const
+{
+    ::guess(main(), digits);
 }
 
 inline QStringList items(const QListWidget* list)

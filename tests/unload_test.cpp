@@ -12,10 +12,9 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 
-class UnloadTest : public QObject
+class UnloadTest : public QObject, ProgramFixture
 {
     Q_OBJECT
-    std::unique_ptr<TestProgram> test;
 
     // The window under test, shown and ready; it is one of the program's four.
     Form& open(const QString& window)

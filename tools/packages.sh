@@ -3,7 +3,7 @@
 
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core"
-numbrel_test_packages="xvfb xauth mingw-w64 wine64"
+numbrel_test_packages="clang-format xvfb xauth mingw-w64 wine64"
 
 numbrel_install() {
     missing=""

@@ -9,11 +9,9 @@ cd "$(dirname "$0")/.."
 numbrel_install $numbrel_packages $numbrel_test_packages
 jobs=$(nproc)
 
-if command -v clang-format > /dev/null; then
-    echo "== Formatting"
-    find app platform windows tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
-        xargs -0 clang-format --dry-run --Werror
-fi
+echo "== Formatting"
+find app platform windows tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
 
 echo "== Plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
