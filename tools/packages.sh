@@ -2,7 +2,7 @@
 # and test.sh; installs what is missing, as root or through sudo.
 
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-liberation fonts-dejavu-core"
+    qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
 numbrel_test_packages="xvfb xauth mingw-w64 wine64"
 
 numbrel_install() {

@@ -9,8 +9,10 @@
 #include "version.h"
 #include "windows/about/sysinfo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <string_view>
 
 namespace
 {
@@ -37,6 +39,19 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& where,
     palette.setColor(QPalette::WindowText, Qt::black);
     control->setPalette(palette);
     return control;
+}
+
+// The lookup is standard C++ and speaks English; its one message is
+// translated here.
+constexpr const char* unavailableMessage =
+    QT_TRANSLATE_NOOP("frmAbout", "System Information Is Unavailable At This Time");
+static_assert(std::string_view(unavailableMessage) == sysinfo::UnavailableMessage);
+
+QString shownMessage(const std::string& message)
+{
+    if (message == sysinfo::UnavailableMessage)
+        return QCoreApplication::translate("frmAbout", unavailableMessage);
+    return QString::fromStdString(message);
 }
 
 } // namespace
@@ -121,8 +136,7 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::StartSysInfo()
 {
-    sysinfo::StartSysInfo(program_.registry(), program_.launcher(), program_.fileTest(),
-                          [this](const std::string& message) {
-                              program_.messageBox().show(QString::fromStdString(message));
-                          });
+    sysinfo::StartSysInfo(
+        program_.registry(), program_.launcher(), program_.fileTest(),
+        [this](const std::string& message) { program_.messageBox().show(shownMessage(message)); });
 }

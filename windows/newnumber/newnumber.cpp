@@ -10,6 +10,7 @@
 #include "windows/newnumber/levels.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,16 +23,13 @@ namespace
 FormDesign windowDesign()
 {
     FormDesign d;
-    d.caption = QStringLiteral("New");
+    d.caption = QCoreApplication::translate("NewNumber", "New");
     d.clientTwips = QSize(2895, 1245);
     // No border, no title bar, no task-bar button: only its buttons close it.
     d.flags = Qt::Tool | Qt::FramelessWindowHint;
     d.playerMayClose = false;
     return d;
 }
-
-// What the combo shows until the player picks a level.
-const QString prompt = QStringLiteral("Difficulty");
 
 } // namespace
 
@@ -51,9 +49,8 @@ NewNumber::Ui::Ui(FormWindow& window)
     diffList->setInsertPolicy(QComboBox::NoInsert);
     // The level is picked by the exact text: no completion that would change it.
     diffList->setCompleter(nullptr);
-    diffList->addItems({QStringLiteral("Easy(0-9)"), QStringLiteral("Medium(0-99)"),
-                        QStringLiteral("Hard(0-999)")});
-    diffList->setEditText(prompt);
+    diffList->addItems({easyItem(), mediumItem(), hardItem()});
+    diffList->setEditText(levelPrompt());
     diffList->setAccessibleName(tr("Difficulty"));
 
     newNum = new QPushButton(tr("New"), client);
@@ -107,7 +104,7 @@ void NewNumber::newNum_Click()
         return;
     }
 
-    if (ui->diffList->currentText() == prompt)
+    if (ui->diffList->currentText() == levelPrompt())
         return;
 
     const Level level = levelFor(ui->diffList->currentText());
