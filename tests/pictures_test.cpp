@@ -127,14 +127,16 @@ private slots:
                                          .arg(enlargedFrom)));
     }
 
-    // Without a desktop name the window icon is the built-in one, with the
-    // picture drawn for each size.
+    // Without a desktop name (the program not set up as installed) the window
+    // icon is the built-in one, with the picture drawn for each size.
     void builtInProgramIconHasEverySize_data() { iconSizes_data(); }
     void builtInProgramIconHasEverySize()
     {
         QFETCH(int, size);
-        QCOMPARE(QGuiApplication::desktopFileName(), QString());
+        const QString desktopName = QGuiApplication::desktopFileName();
+        QGuiApplication::setDesktopFileName(QString());
         const QIcon icon = programIcon();
+        QGuiApplication::setDesktopFileName(desktopName);
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage shown =
             icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -170,6 +172,7 @@ private slots:
 
         const QStringList searchPaths = QIcon::themeSearchPaths();
         const QString themeName = QIcon::themeName();
+        const QString earlierDesktopName = QGuiApplication::desktopFileName();
         QIcon::setThemeSearchPaths({themes.path()});
         QIcon::setThemeName(QStringLiteral("hicolor"));
         QGuiApplication::setDesktopFileName(desktopName);
@@ -177,7 +180,7 @@ private slots:
                                  .pixmap(QSize(32, 32), 1.0)
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32);
-        QGuiApplication::setDesktopFileName(QString());
+        QGuiApplication::setDesktopFileName(earlierDesktopName);
         QIcon::setThemeName(themeName);
         QIcon::setThemeSearchPaths(searchPaths);
 

@@ -28,7 +28,7 @@ status() {
 case $(status) in
 *" installed") echo "note: numbrel was installed already; it is replaced, then purged" ;;
 esac
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q "$deb"
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q -o DPkg::Lock::Timeout=300 "$deb"
 [ "$(status)" = "install ok installed" ] || fail "numbrel is not installed: $(status)"
 dpkg-query -L numbrel > "$scratch/files"
 ok "installed $(basename "$deb") ($(grep -c . "$scratch/files") paths)"
@@ -113,7 +113,7 @@ grep -qx "Timer=on" "$settings" || fail "the game kept no settings in $settings"
 ok "started $exec_line: main window shown, closed with Ctrl+Q, settings kept"
 
 # -- Purge
-DEBIAN_FRONTEND=noninteractive $as_root apt-get purge -y -q numbrel
+DEBIAN_FRONTEND=noninteractive $as_root apt-get purge -y -q -o DPkg::Lock::Timeout=300 numbrel
 case $(status) in
 *" installed" | *" config-files") fail "numbrel is still there: $(status)" ;;
 esac
