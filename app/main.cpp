@@ -2,11 +2,13 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    setUpApplication(app);
+    setUpApplication(app, QLocale::system());
+    readCommandLine(app);
 
     Program program(Services::system());
     program.setOnEnd([] { QApplication::quit(); });

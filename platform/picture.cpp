@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 
@@ -26,9 +27,15 @@ QPixmap picture(const QString& fileName, qreal devicePixelRatio)
 
 QIcon programIcon()
 {
-    const QImage image(QStringLiteral(":/resources/icon.png"));
-    QIcon icon;
-    for (const qreal factor : {0.5, 1.0, 1.5, 2.0, 3.0, 4.0})
-        icon.addPixmap(QPixmap::fromImage(factor == 1.0 ? image : enlarged(image, factor)));
-    return icon;
+    // The pictures drawn for each size a desktop asks for.
+    QIcon builtIn;
+    builtIn.addFile(QStringLiteral(":/resources/icon.png"), QSize(32, 32));
+    for (const int size : {16, 22, 24, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/resources/icon%1.png").arg(size), QSize(size, size));
+    // Once installed, the program's icon is in the desktop's icon theme under
+    // the program's desktop name; a theme may also draw its own.
+    const QString installedName = QGuiApplication::desktopFileName();
+    if (installedName.isEmpty())
+        return builtIn;
+    return QIcon::fromTheme(installedName, builtIn);
 }

@@ -11,5 +11,7 @@
 // device pixel ratio.
 QPixmap picture(const QString& fileName, qreal devicePixelRatio);
 
-// The program icon, at the sizes window systems ask for.
+// The program icon, at the sizes window systems ask for: the one installed in
+// the desktop's icon theme under the application's desktop file name, or else
+// the built-in one.
 QIcon programIcon();

@@ -4,9 +4,13 @@
 #include "platform/picture.h"
 #include "support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -80,6 +84,108 @@ private Q_SLOTS:
         const QImage icon = picture(u"icon.png"_s);
         QCOMPARE(icon.pixel(0, 0), teal);
         QCOMPARE(icon.pixel(31, 0), teal);
+    }
+
+    // The icon at every size of a desktop's icon theme. 16, 22 and 24 are
+    // drawn for their size; the larger ones are the 24 or the 32 enlarged
+    // pixel by pixel, with nothing smoothed in between.
+    void iconSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("enlargedFrom"); // empty for a drawn size
+        QTest::newRow("16") << 16 << QString();
+        QTest::newRow("22") << 22 << QString();
+        QTest::newRow("24") << 24 << QString();
+        QTest::newRow("48") << 48 << QStringLiteral("icon24.png");
+        QTest::newRow("64") << 64 << QStringLiteral("icon.png");
+        QTest::newRow("128") << 128 << QStringLiteral("icon.png");
+        QTest::newRow("256") << 256 << QStringLiteral("icon.png");
+    }
+    void iconSizes()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, enlargedFrom);
+        const QImage icon = picture(QStringLiteral("icon%1.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(opaque(icon));
+        // Teal field, black strokes, maroon shading, and nothing else.
+        QCOMPARE(colours(icon), (QSet<QRgb>{teal, black, maroon}));
+        QCOMPARE(icon.pixel(0, 0), teal);
+        QCOMPARE(icon.pixel(size - 1, size - 1), teal);
+        if (enlargedFrom.isEmpty())
+            return;
+        const QImage source = picture(enlargedFrom);
+        QCOMPARE(size % source.width(), 0);
+        const int factor = size / source.width();
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (icon.pixel(x, y) != source.pixel(x / factor, y / factor))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is not pixel %3,%4 of %5")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(x / factor)
+                                         .arg(y / factor)
+                                         .arg(enlargedFrom)));
+    }
+
+    // Without a desktop name (the program not set up as installed) the window
+    // icon is the built-in one, with the picture drawn for each size.
+    void builtInProgramIconHasEverySize_data() { iconSizes_data(); }
+    void builtInProgramIconHasEverySize()
+    {
+        QFETCH(int, size);
+        const QString desktopName = QGuiApplication::desktopFileName();
+        QGuiApplication::setDesktopFileName(QString());
+        const QIcon icon = programIcon();
+        QGuiApplication::setDesktopFileName(desktopName);
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage shown =
+            icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, picture(QStringLiteral("icon%1.png").arg(size)));
+    }
+
+    // An installed program takes its icon from the desktop's theme, under its
+    // desktop name; a name the theme lacks falls back to the built-in icon.
+    void programIconPrefersTheInstalledOne_data()
+    {
+        QTest::addColumn<QString>("desktopName");
+        QTest::addColumn<bool>("themed");
+        QTest::newRow("installed") << QStringLiteral("org.example.Installed") << true;
+        QTest::newRow("not installed") << QStringLiteral("org.example.Missing") << false;
+    }
+    void programIconPrefersTheInstalledOne()
+    {
+        QFETCH(QString, desktopName);
+        QFETCH(bool, themed);
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        const QDir hicolor(themes.filePath(QStringLiteral("hicolor")));
+        QVERIFY(QDir().mkpath(hicolor.filePath(QStringLiteral("32x32/apps"))));
+        QFile index(hicolor.filePath(QStringLiteral("index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Hicolor\nDirectories=32x32/apps\n\n"
+                    "[32x32/apps]\nSize=32\nType=Fixed\n");
+        index.close();
+        QImage installed(32, 32, QImage::Format_ARGB32);
+        installed.fill(qRgb(255, 255, 0));
+        QVERIFY(installed.save(
+            hicolor.filePath(QStringLiteral("32x32/apps/org.example.Installed.png"))));
+
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        const QString earlierDesktopName = QGuiApplication::desktopFileName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        QGuiApplication::setDesktopFileName(desktopName);
+        const QImage shown = programIcon()
+                                 .pixmap(QSize(32, 32), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QGuiApplication::setDesktopFileName(earlierDesktopName);
+        QIcon::setThemeName(themeName);
+        QIcon::setThemeSearchPaths(searchPaths);
+
+        QCOMPARE(shown, themed ? installed : picture(QStringLiteral("icon.png")));
     }
 
     void marksAreMaroonOnTeal_data()

@@ -343,7 +343,7 @@ inline QStringList visibleWindows()
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         QApplication app(argc, argv);                                                              \
-        setUpApplication(app);                                                                     \
+        setUpApplication(app, QLocale(QLocale::English, QLocale::UnitedStates));                   \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -2,8 +2,11 @@
 # and test.sh; installs what is missing, as root or through sudo.
 
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-liberation fonts-dejavu-core"
-numbrel_test_packages="clang-format xvfb xauth mingw-w64 wine64"
+    qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
+numbrel_test_packages="clang-format xvfb xauth mingw-w64 wine64 qt6-translations-l10n"
+# Making the Debian package (dpkg-shlibdeps works out its dependencies) and
+# checking its desktop entry and AppStream metadata.
+numbrel_package_packages="dpkg-dev file desktop-file-utils appstream xdotool x11-utils"
 
 numbrel_install() {
     missing=""

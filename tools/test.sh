@@ -1,12 +1,14 @@
 #!/bin/sh
 # Installs what Numbrel needs, builds it twice (plain, and with the address
 # and undefined-behaviour sanitizers) and runs every test headless, the
-# Windows system-information tests under wine included.
+# Windows system-information tests under wine included; then packs the game
+# for Debian, installs the package, starts the game from its menu entry and
+# purges the package again.
 set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
-numbrel_install $numbrel_packages $numbrel_test_packages
+numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_package_packages
 jobs=$(nproc)
 
 echo "== Formatting"
@@ -25,5 +27,16 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E wine
+
+echo "== Debian package"
+# Packs the plain build (the package is the same for any build type; the
+# Release one is made by tools/package.sh), installs it with apt-get, starts
+# the game from its menu entry under Xvfb and purges it again.
+started=$(date +%s)
+cmake -S . -B build -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games > /dev/null
+(cd build && cpack -G DEB)
+# shellcheck disable=SC2012
+sh tools/check-package.sh "$(ls -t build/numbrel_*.deb | head -n 1)"
+echo "== Debian package checked in $(($(date +%s) - started)) seconds"
 
 echo "== All tests passed"

@@ -49,7 +49,7 @@ QImage fromGrid(std::string_view name, std::span<const char* const> rows,
 {
     const auto what = QString::fromUtf8(name.data(), qsizetype(name.size()));
     if (rows.empty())
-        fail(what + ": empty grid");
+        fail(what + QStringLiteral(": empty grid"));
     const int width = int(std::string_view(rows.front()).size());
     const int height = int(rows.size());
     QImage image(width, height, QImage::Format_RGB32);
@@ -68,7 +68,7 @@ QImage fromGrid(std::string_view name, std::span<const char* const> rows,
             if (ink == legend.end())
                 fail(QStringLiteral("%1: unknown symbol '%2' at %3,%4")
                          .arg(what)
-                         .arg(QChar(row[x]))
+                         .arg(QLatin1Char(row[x]))
                          .arg(x)
                          .arg(y));
             line[x] = ink->colour;
@@ -114,12 +114,36 @@ constexpr const char* icon32Grid[] = {
     "................................", "................................",
 };
 
-// Drawn separately for small sizes; a scaled-down 32x32 turns to mush.
+// The small sizes are drawn each for its own size; a scaled-down 32x32 turns
+// to mush. At 22 and 24 the strokes are two pixels wide with a maroon edge,
+// at 16 one pixel.
 constexpr const char* icon16Grid[] = {
     "................", "................", "................", "................",
     "................", "................", ".........#m.....", "..........#m....",
     ".......#m.#m....", "........#m.#m...", ".....#m.#m.#m...", "......#m.#m.#m..",
     "...#..#m.#m.#m..", "....#..#m.#m.#m.", ".#..#..#m.#m.#m.", "................",
+};
+
+constexpr const char* icon22Grid[] = {
+    "......................", "......................", "......................",
+    "......................", "......................", "......................",
+    "......................", "......................", "......................",
+    "..............##m.....", "..............##m.....", "...........##m.##m....",
+    "...........##m.##m....", "........##m.##m.##m...", "........##m.##m.##m...",
+    ".....##..##m.##m.##m..", ".....##..##m.##m.##m..", "..##..##..##m.##m.##m.",
+    "..##..##..##m.##m.##m.", "......................", "......................",
+    "......................",
+};
+
+constexpr const char* icon24Grid[] = {
+    "........................", "........................", "........................",
+    "........................", "........................", "........................",
+    "........................", "........................", "........................",
+    "..............##m.......", "..............##m.......", "...............##m......",
+    "..........##m..##m......", "...........##m..##m.....", "......##m..##m..##m.....",
+    ".......##m..##m..##m....", ".......##m..##m..##m....", "....##..##m..##m..##m...",
+    "....##..##m..##m..##m...", ".##..##..##m..##m..##m..", ".##..##..##m..##m..##m..",
+    "........................", "........................", "........................",
 };
 
 // ---------------------------------------------------------------------------
@@ -413,6 +437,20 @@ QImage drawSky()
 // ---------------------------------------------------------------------------
 // Output.
 
+// Enlarges pixel art pixel by pixel: every pixel becomes a square of
+// factor x factor pixels of its own colour, so the picture stays sharp.
+QImage enlarged(const QImage& image, int factor)
+{
+    QImage out(image.width() * factor, image.height() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y / factor));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = source[x / factor];
+    }
+    return out;
+}
+
 QImage prepared(QImage image)
 {
     // A fixed resolution (96 dpi) so that the PNG pHYs chunk never varies.
@@ -525,10 +563,29 @@ int main(int argc, char** argv)
         fail(QStringLiteral("cannot create %1").arg(outDir));
     const QDir dir(outDir);
 
-    const QImage icon32 = requireSize(fromGrid("icon32", icon32Grid, iconInks), 32, 32, "icon32");
     const QImage icon16 = requireSize(fromGrid("icon16", icon16Grid, iconInks), 16, 16, "icon16");
+    const QImage icon22 = requireSize(fromGrid("icon22", icon22Grid, iconInks), 22, 22, "icon22");
+    const QImage icon24 = requireSize(fromGrid("icon24", icon24Grid, iconInks), 24, 24, "icon24");
+    const QImage icon32 = requireSize(fromGrid("icon32", icon32Grid, iconInks), 32, 32, "icon32");
+    const QImage icon48 = enlarged(icon24, 2);
     savePng(icon32, dir.filePath(QStringLiteral("icon.png")));
-    const QImage iconSizes[] = {icon32, icon16};
+    // The sizes of a desktop's icon theme. Above 32 they are enlarged pixel
+    // by pixel: 48 from the 24 (from the 32 it would take one and a half
+    // pixels per pixel), the others from the 32.
+    const struct {
+        int size;
+        QImage image;
+    } themeSizes[] = {{16, icon16},
+                      {22, icon22},
+                      {24, icon24},
+                      {48, icon48},
+                      {64, enlarged(icon32, 2)},
+                      {128, enlarged(icon32, 4)},
+                      {256, enlarged(icon32, 8)}};
+    for (const auto& [size, image] : themeSizes)
+        savePng(requireSize(image, size, size, "theme icon"),
+                dir.filePath(QStringLiteral("icon%1.png").arg(size)));
+    const QImage iconSizes[] = {icon32, icon16, icon24, icon48};
     writeFile(dir.filePath(QStringLiteral("icon.ico")), icoFile(iconSizes));
 
     const QImage question = fromGrid("question", questionGrid, glyphInks);

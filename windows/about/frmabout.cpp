@@ -10,8 +10,10 @@
 #include "windows/about/sysinfo.h"
 #include "windows/windows.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <string_view>
 
 namespace
 {
@@ -38,6 +40,19 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& where,
     palette.setColor(QPalette::WindowText, Qt::black);
     control->setPalette(palette);
     return control;
+}
+
+// The lookup is standard C++ and speaks English; its one message is
+// translated here.
+constexpr const char* unavailableMessage =
+    QT_TRANSLATE_NOOP("frmAbout", "System Information Is Unavailable At This Time");
+static_assert(std::string_view(unavailableMessage) == sysinfo::UnavailableMessage);
+
+QString shownMessage(const std::string& message)
+{
+    if (message == sysinfo::UnavailableMessage)
+        return QCoreApplication::translate("frmAbout", unavailableMessage);
+    return QString::fromStdString(message);
 }
 
 } // namespace
@@ -129,6 +144,6 @@ void frmAbout::StartSysInfo()
     Services& services = windows_.services();
     sysinfo::StartSysInfo(*services.registry, *services.launcher, *services.fileTest,
                           [&services](const std::string& message) {
-                              services.messageBox->show(QString::fromStdString(message));
+                              services.messageBox->show(shownMessage(message));
                           });
 }

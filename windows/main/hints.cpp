@@ -7,9 +7,11 @@ Hint hintFor(std::int16_t secret, std::int16_t guess)
 {
     const bool veryClose = secret - 10 < guess && guess < secret + 10;
     if (guess > secret)
-        return {veryClose ? QStringLiteral("Lower, but very close!") : QStringLiteral("Lower!"),
+        return {veryClose ? QCoreApplication::translate("Form1", "Lower, but very close!")
+                          : QCoreApplication::translate("Form1", "Lower!"),
                 SecretIsLower};
-    return {veryClose ? QStringLiteral("Higher, but very close!") : QStringLiteral("Higher!"),
+    return {veryClose ? QCoreApplication::translate("Form1", "Higher, but very close!")
+                      : QCoreApplication::translate("Form1", "Higher!"),
             SecretIsHigher};
 }
 

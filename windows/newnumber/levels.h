@@ -11,8 +11,15 @@ struct Level {
     QString rangeLabel;
 };
 
+// The combo's items and the text it shows until a level is picked, in the
+// player's language.
+QString easyItem();
+QString mediumItem();
+QString hardItem();
+QString levelPrompt();
+
 // The level the dialog's combo text picks: Hard and Medium by their exact item
-// texts, Easy for any other text.
+// texts (as the combo shows them, translated), Easy for any other text.
 Level levelFor(const QString& comboText);
 
 // The level of the first game, which starts without the dialog.

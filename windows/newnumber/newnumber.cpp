@@ -5,6 +5,7 @@
 #include "windows/windows.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,16 +15,13 @@ namespace
 FormDesign windowDesign()
 {
     FormDesign d;
-    d.caption = QStringLiteral("New");
+    d.caption = QCoreApplication::translate("NewNumber", "New");
     d.clientTwips = QSize(2895, 1245);
     // No border, no title bar, no task-bar button: only its buttons close it.
     d.flags = Qt::Tool | Qt::FramelessWindowHint;
     d.playerMayClose = false;
     return d;
 }
-
-// What the combo shows until the player picks a level.
-const QString prompt = QStringLiteral("Difficulty");
 
 } // namespace
 
@@ -44,9 +42,8 @@ NewNumberControls::NewNumberControls(FormWindow& window)
     diffList->setInsertPolicy(QComboBox::NoInsert);
     // The level is picked by the exact text: no completion that would change it.
     diffList->setCompleter(nullptr);
-    diffList->addItems({QStringLiteral("Easy(0-9)"), QStringLiteral("Medium(0-99)"),
-                        QStringLiteral("Hard(0-999)")});
-    diffList->setEditText(prompt);
+    diffList->addItems({easyItem(), mediumItem(), hardItem()});
+    diffList->setEditText(levelPrompt());
     diffList->setAccessibleName(NewNumber::tr("Difficulty"));
 
     newNum = new QPushButton(NewNumber::tr("New"), client);
@@ -87,7 +84,7 @@ void NewNumber::canNum_Click()
 
 void NewNumber::newNum_Click()
 {
-    if (ui->diffList->currentText() == prompt)
+    if (ui->diffList->currentText() == levelPrompt())
         return;
 
     windows_.gameWindow().startGame(levelFor(ui->diffList->currentText()));

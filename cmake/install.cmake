@@ -1,0 +1,74 @@
+# Installing Numbrel on a Linux desktop with `cmake --install`, and its Debian
+# package with `cpack -G DEB` (see tools/package.sh): the game, its desktop
+# entry, AppStream metadata, icon and man page. The desktop knows the game by
+# the name NUMBREL_APP_ID, which names each of them.
+include(GNUInstallDirs)
+
+# The day this version was released.
+set(NUMBREL_RELEASE_DATE "2026-12-13")
+set(NUMBREL_HOMEPAGE "https://github.com/tamblor/numbrel")
+set(NUMBREL_SCREENSHOT_URL
+    "https://raw.githubusercontent.com/tamblor/numbrel/main/docs/screenshot.png")
+
+# The game finds Qt where the system keeps it: no run path of its own (Qt's
+# project setup would add $ORIGIN/../lib).
+set_target_properties(numbrel_app PROPERTIES INSTALL_RPATH "")
+install(TARGETS numbrel_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(numbrel_data ${PROJECT_BINARY_DIR}/data)
+configure_file(data/numbrel.desktop.in ${numbrel_data}/${NUMBREL_APP_ID}.desktop @ONLY)
+configure_file(data/numbrel.metainfo.xml.in ${numbrel_data}/${NUMBREL_APP_ID}.metainfo.xml @ONLY)
+configure_file(data/numbrel.6.in ${numbrel_data}/numbrel.6 @ONLY)
+install(FILES ${numbrel_data}/${NUMBREL_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${numbrel_data}/${NUMBREL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The man page, compressed the way Debian keeps them; -n leaves out the name
+# and time, so that the same page always gives the same bytes.
+find_program(NUMBREL_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${numbrel_data}/numbrel.6.gz
+    COMMAND ${NUMBREL_GZIP} -9 -n -k -f numbrel.6
+    WORKING_DIRECTORY ${numbrel_data}
+    DEPENDS ${numbrel_data}/numbrel.6
+    VERBATIM)
+add_custom_target(numbrel_manpage ALL DEPENDS ${numbrel_data}/numbrel.6.gz)
+install(FILES ${numbrel_data}/numbrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The icon at every size of the hicolor theme, under the application's name.
+foreach(size 16 22 24 32 48 64 128 256)
+    if(size EQUAL 32)
+        set(picture resources/icon.png)
+    else()
+        set(picture resources/icon${size}.png)
+    endif()
+    install(FILES ${picture}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${NUMBREL_APP_ID}.png)
+endforeach()
+
+# The Debian package numbrel_<version>_<architecture>.deb. Its dependencies
+# are worked out by dpkg-shlibdeps (package dpkg-dev) from the libraries the
+# game links.
+set(CPACK_PACKAGE_NAME numbrel)
+set(CPACK_PACKAGE_VENDOR Tamblor)
+set(CPACK_PACKAGE_CONTACT "Tamblor")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number guessing game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Numbrel draws a secret number; you build a guess on the digit pad and
+press Guess. It answers with a hint and a picture - higher, lower, or very
+close when you are within nine - and counts your tries. Find the number
+before the tries run out, then pick the next level: Easy, Medium or Hard.")
+# The package installs where the build was configured to: the desktop entry
+# names the game's full path.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${NUMBREL_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (standard buttons, menus of text boxes) in German.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

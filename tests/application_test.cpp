@@ -1,0 +1,111 @@
+// Setting the application up: the names the desktop and the settings store
+// know it by, and the translations that follow the locale.
+
+#include "app/application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString contents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+} // namespace
+
+class ApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { setUpApplication(*qApp, english); }
+
+    void namesAndVersion()
+    {
+        setUpApplication(*qApp, english);
+        // The settings are kept under the program's name.
+        QCOMPARE(QCoreApplication::applicationName(), u"Numbrel"_s);
+        QCOMPARE(QCoreApplication::applicationVersion(), u"1.2.7"_s);
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
+    }
+
+    // The desktop matches the running program to its desktop entry, and so to
+    // its icon and AppStream metadata, by the desktop file name.
+    void desktopFileNameNamesTheInstalledFiles()
+    {
+        setUpApplication(*qApp, english);
+        const QString name = QGuiApplication::desktopFileName();
+        QVERIFY(!name.isEmpty());
+        const QString data = QStringLiteral(NUMBREL_BINARY_DIR "/data/");
+        const QString entry = contents(data + name + u".desktop"_s);
+        QVERIFY2(!entry.isEmpty(), qPrintable(u"no desktop entry "_s + name + u".desktop"_s));
+        QVERIFY(entry.split(u'\n').contains(u"Icon="_s + name));
+        const QString metainfo = contents(data + name + u".metainfo.xml"_s);
+        QVERIFY(metainfo.contains(u"<id>"_s + name + u"</id>"_s));
+        QVERIFY(metainfo.contains(u"<launchable type=\"desktop-id\">"_s + name +
+                                  u".desktop</launchable>"_s));
+        // Its newest release is this version.
+        const QRegularExpressionMatch release =
+            QRegularExpression(u"<release version=\"([^\"]*)\""_s).match(metainfo);
+        QVERIFY(release.hasMatch());
+        QCOMPARE(release.captured(1), QCoreApplication::applicationVersion());
+    }
+
+    // German for a German-speaking locale, English for any other; each call
+    // replaces the translations of the one before.
+    void translationsFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("higher");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("cancel"); // a text of Qt's own
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << u"Höher!"_s
+                                << u"Schwer(0-999)"_s << u"Abbrechen"_s;
+        QTest::newRow("Austrian German") << QLocale(QLocale::German, QLocale::Austria)
+                                         << u"Höher!"_s << u"Schwer(0-999)"_s << u"Abbrechen"_s;
+        QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland)
+                                      << u"Höher!"_s << u"Schwer(0-999)"_s << u"Abbrechen"_s;
+        QTest::newRow("English") << english << u"Higher!"_s << u"Hard(0-999)"_s << u"Cancel"_s;
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << u"Higher!"_s
+                                << u"Hard(0-999)"_s << QString();
+        QTest::newRow("C") << QLocale::c() << u"Higher!"_s << u"Hard(0-999)"_s << u"Cancel"_s;
+    }
+    void translationsFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, higher);
+        QFETCH(QString, item);
+        QFETCH(QString, cancel);
+        // From German to the locale of the row, so that every row shows
+        // that the earlier translations are gone.
+        setUpApplication(*qApp, QLocale(QLocale::German, QLocale::Germany));
+        setUpApplication(*qApp, locale);
+        QCOMPARE(QLocale(), locale);
+        QCOMPARE(QCoreApplication::translate("Form1", "Higher!"), higher);
+        QCOMPARE(QCoreApplication::translate("NewNumber", "Hard(0-999)"), item);
+        if (cancel.isEmpty())
+            return; // the system may have Qt's French
+        const QString qtGerman =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s;
+        if (!QFile::exists(qtGerman))
+            QSKIP("Qt's own German translation is not installed");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+};
+
+QTEST_MAIN(ApplicationTest)
+#include "application_test.moc"

@@ -1,0 +1,130 @@
+#!/bin/sh
+# Checks the Debian package the way a player's system meets it: validates its
+# desktop entry, AppStream metadata and man page, installs it with apt-get,
+# starts the game from the desktop entry's Exec line under Xvfb and waits for
+# its main window, closes it with File > Exit (Ctrl+Q), purges the package and
+# checks that nothing of it is left but the player's own settings. Runs
+# apt-get as root, or through sudo.
+#   check-package.sh <numbrel_*.deb>
+set -eu
+deb=$(realpath "$1")
+as_root=""
+[ "$(id -u)" -eq 0 ] || as_root="sudo"
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-package.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+ok() {
+    echo "ok: $*"
+}
+status() {
+    dpkg-query -W -f='${Status}' numbrel 2>/dev/null || true
+}
+
+# -- Install
+case $(status) in
+*" installed") echo "note: numbrel was installed already; it is replaced, then purged" ;;
+esac
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q -o DPkg::Lock::Timeout=300 "$deb"
+[ "$(status)" = "install ok installed" ] || fail "numbrel is not installed: $(status)"
+dpkg-query -L numbrel > "$scratch/files"
+ok "installed $(basename "$deb") ($(grep -c . "$scratch/files") paths)"
+
+the_file() { # the one installed file whose path matches the pattern
+    matches=$(grep -E "$1" "$scratch/files" || true)
+    if [ -z "$matches" ] || [ "$(printf '%s\n' "$matches" | wc -l)" -ne 1 ]; then
+        fail "expected one installed file matching $1, found: ${matches:-none}"
+    fi
+    printf '%s\n' "$matches"
+}
+
+# -- Desktop entry, AppStream metadata, icons, man page
+desktop=$(the_file '^/usr/share/applications/[^/]+\.desktop$')
+id=$(basename "$desktop" .desktop)
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate has something to say: $out"
+ok "desktop-file-validate $desktop"
+
+metainfo=$(the_file "^/usr/share/metainfo/$id\\.metainfo\\.xml$")
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+if printf '%s\n' "$out" | grep -Eq '^[EW]:'; then
+    fail "appstreamcli validate reports errors or warnings: $out"
+fi
+ok "appstreamcli validate --no-net $metainfo"
+
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$(the_file "^/usr/share/icons/hicolor/${size}x${size}/apps/$id\\.png$")
+    file "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
+done
+grep -q "^Icon=$id\$" "$desktop" || fail "the desktop entry does not name the icon $id"
+ok "icon $id at 16 to 256 pixels"
+
+manpage=$(the_file '^/usr/share/man/man6/numbrel\.6\.gz$')
+if command -v man > /dev/null; then
+    out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+    [ -z "$out" ] || fail "man page: $out"
+    ok "man page $manpage"
+fi
+
+# -- Start from the menu entry
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1 | sed 's/ *%[fFuUdDnNickvm]//g')
+program=${exec_line%% *}
+grep -qxF "$program" "$scratch/files" || fail "Exec=$exec_line does not start an installed program"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen "$program" --version |
+    grep -qx "Numbrel [0-9.]*" || fail "$program --version"
+cat > "$scratch/start.sh" <<'SCRIPT'
+# Runs inside Xvfb: starts the game, waits for its main window, closes it.
+set -u
+sh -c "$EXEC_LINE" > "$SCRATCH/game.log" 2>&1 &
+game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Numbrel$' | head -n 1)
+if [ -z "$window" ]; then
+    kill "$game" 2> /dev/null
+    echo "no main window titled Numbrel within 30 seconds"
+    exit 1
+fi
+xprop -id "$window" WM_CLASS > "$SCRATCH/wm_class"
+xdotool windowfocus --sync "$window" key ctrl+q
+for _ in $(seq 50); do
+    kill -0 "$game" 2> /dev/null || break
+    sleep 0.2
+done
+if kill -0 "$game" 2> /dev/null; then
+    kill "$game" 2> /dev/null
+    echo "the game did not end on Ctrl+Q"
+    exit 1
+fi
+wait "$game"
+SCRIPT
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime" \
+    EXEC_LINE="$exec_line" SCRATCH="$scratch" \
+    xvfb-run -a -s "-screen 0 800x600x24" sh "$scratch/start.sh" ||
+    fail "starting $exec_line: $(cat "$scratch/game.log" 2>/dev/null)"
+grep -q "\"$wm_class\"" "$scratch/wm_class" ||
+    fail "the window's $(cat "$scratch/wm_class") is not StartupWMClass=$wm_class"
+settings="$scratch/home/.config/Numbrel/Numbrel.conf"
+grep -qx "Timer=on" "$settings" || fail "the game kept no settings in $settings"
+ok "started $exec_line: main window shown, closed with Ctrl+Q, settings kept"
+
+# -- Purge
+DEBIAN_FRONTEND=noninteractive $as_root apt-get purge -y -q -o DPkg::Lock::Timeout=300 numbrel
+case $(status) in
+*" installed" | *" config-files") fail "numbrel is still there: $(status)" ;;
+esac
+while IFS= read -r path; do
+    if [ -d "$path" ] && [ ! -L "$path" ]; then
+        # A folder stays where it is not empty or another package has it too.
+        [ -n "$(ls -A "$path")" ] || dpkg-query -S "$path" > /dev/null 2>&1 ||
+            fail "empty folder $path left behind"
+    elif [ -e "$path" ] || [ -L "$path" ]; then
+        fail "$path left behind"
+    fi
+done < "$scratch/files"
+[ -f "$settings" ] || fail "the player's settings are gone"
+ok "purged: nothing left but the player's own settings"
