@@ -100,6 +100,10 @@ private slots:
         QTest::newRow("8.3 less 1") << 8.3 - 1 << "7.3";
         QTest::newRow("0.3 less 1") << 0.3 - 1 << "-0.7";
         QTest::newRow("large") << 1e20 << "1e+20";
+        // Rounded to 15 digits they would be larger than any double.
+        QTest::newRow("largest") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
+        QTest::newRow("largest below zero")
+            << std::numeric_limits<double>::lowest() << "-1.7976931348623157e+308";
     }
     void countdownText()
     {

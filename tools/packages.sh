@@ -3,7 +3,9 @@
 
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core"
-numbrel_test_packages="xvfb xauth mingw-w64 wine64"
+# clang-14 builds the fuzz targets; libclang-rt-14-dev holds its libFuzzer and
+# sanitizer runtimes, which clang-14 only recommends.
+numbrel_test_packages="xvfb xauth mingw-w64 wine64 clang-14 libclang-rt-14-dev"
 
 numbrel_install() {
     missing=""
