@@ -345,8 +345,8 @@ private:
         QCOMPARE(ui.listMnu->isChecked(), listShown);
         QCOMPARE(ui.lstGuesses->isVisible(), listShown);
         guess(form, QStringLiteral("7"));
-        QCOMPARE(ui.StatusBar1->panelText(1), "Tries: 1/5");
-        QCOMPARE(ui.Label3->text(), "Higher!");
+        QCOMPARE(ui.StatusBar1->panelText(1), QStringLiteral("Tries: 1/5"));
+        QCOMPARE(ui.Label3->text(), QStringLiteral("Higher!"));
         pressInMain(Qt::Key_T);
         QCOMPARE(ui.timerMnu->isChecked(), !timerOn);
         pressInMain(Qt::Key_Q);
