@@ -13,19 +13,24 @@ work="$build/tests/fuzz"
 rm -rf "$work/runs"
 mkdir -p "$work/findings"
 
-for target in countdown settings sysinfo; do
+targets="countdown settings sysinfo"
+pids=""
+for target in $targets; do
     # New inputs go to a scratch folder; the seed corpus stays as committed.
     mkdir -p "$work/runs/$target"
     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$work/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/findings/$target-" \
         "$work/runs/$target" "$here/corpus/$target" > "$work/runs/$target.log" 2>&1 &
-    eval "pid_$target=\$!"
+    pids="$pids $!"
 done
 
 failed=""
-for target in countdown settings sysinfo; do
-    eval "pid=\$pid_$target"
+# shellcheck disable=SC2086
+set -- $pids
+for target in $targets; do
+    pid=$1
+    shift
     if wait "$pid"; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/runs/$target.log")
         echo "$target: ${runs:-?} inputs, no fault"
