@@ -1,8 +1,213 @@
 #include "platform/settingsstore.h"
 
+#include "platform/inifile.h"
+
 #include <QDir>
-#include <QSettings>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFileInfo>
+#include <QSaveFile>
+#endif
+
+namespace
+{
+
+QString settingsFileName(const QString& application)
+{
+    return application + QStringLiteral(".conf");
+}
+
+// What the file holds, read from the disk. Settings are read only from a
+// regular file that is text and not too large.
+struct StoredFile {
+    enum class State {
+        Missing,  // nothing in the file's place: a save creates the file
+        Regular,  // a regular file, read
+        Other,    // something else, or a file that cannot be read: left alone
+        ReadOnly, // a regular file no one may write: read, but left alone
+    };
+    State state = State::Missing;
+    QByteArray bytes; // at most MaxFileSize + 1 bytes
+    bool holdsSettings() const
+    {
+        return state != State::Missing && state != State::Other &&
+               bytes.size() <= IniSettingsStore::MaxFileSize && isIniText(bytes);
+    }
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+#endif
+};
+
+#ifdef Q_OS_UNIX
+
+// A file descriptor, closed at the end of its scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { reset(); }
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Closes it now; false when closing reported an error.
+    bool reset()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The application's folder. A link in its place is not followed, and nothing
+// here can wait for a FIFO.
+Descriptor openFolder(const QString& path)
+{
+    return Descriptor(::open(QFile::encodeName(path).constData(),
+                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+bool isReadOnly(const struct stat& status)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Looks at what is in the file's place without following a link or opening
+// anything but a regular file, which it reads without waiting, up to one byte
+// more than the store takes.
+StoredFile readStoredFile(int folder, const QByteArray& name)
+{
+    StoredFile file;
+    struct stat seen = {};
+    if (::fstatat(folder, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
+        file.state = errno == ENOENT ? StoredFile::State::Missing : StoredFile::State::Other;
+        return file;
+    }
+    file.state = StoredFile::State::Other;
+    if (!S_ISREG(seen.st_mode))
+        return file;
+    const Descriptor fd(::openat(folder, name.constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // The file must still be the one looked at: it may have been swapped since.
+    if (!fd.isOpen() || ::fstat(fd.get(), &file.status) != 0 || !S_ISREG(file.status.st_mode) ||
+        file.status.st_dev != seen.st_dev || file.status.st_ino != seen.st_ino)
+        return file;
+    QByteArray bytes(IniSettingsStore::MaxFileSize + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t count = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return file;
+        if (count == 0)
+            break;
+        got += count;
+    }
+    bytes.truncate(got);
+    file.bytes = std::move(bytes);
+    file.state = isReadOnly(file.status) ? StoredFile::State::ReadOnly : StoredFile::State::Regular;
+    return file;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    return true;
+}
+
+// Puts text in the place of folder/name through a temporary file: old is the
+// file it replaces, or null when there was none.
+bool replaceFile(int folder, const QByteArray& name, const QByteArray& text, const struct stat* old,
+                 const IniSettingsStore::SaveFault& fault)
+{
+    using Step = IniSettingsStore::SaveStep;
+    const auto failed = [&fault](Step step) {
+        const int error = fault ? fault(step) : 0;
+        if (error != 0)
+            errno = error;
+        return error != 0;
+    };
+
+    // Private until it is complete; a new file gets the usual permissions.
+    const mode_t createMode = old ? S_IRUSR | S_IWUSR : 0666;
+    QByteArray temporary;
+    int created = -1;
+    for (int attempt = 0; attempt < 16 && created < 0; ++attempt) {
+        temporary =
+            '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        if (failed(Step::CreateTemporary))
+            return false;
+        created = ::openat(folder, temporary.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
+        if (created < 0 && errno != EEXIST)
+            return false;
+    }
+    Descriptor fd(created);
+    if (!fd.isOpen())
+        return false;
+
+    bool done = false;
+    const auto removeTemporary = qScopeGuard([&] {
+        if (!done)
+            ::unlinkat(folder, temporary.constData(), 0);
+    });
+    if (failed(Step::Write) || !writeAll(fd.get(), text))
+        return false;
+    if (old) {
+        // Giving a file away is for root; a group the user is in is allowed too.
+        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+            ::fchown(fd.get(), old->st_uid, old->st_gid) != 0 &&
+            ::fchown(fd.get(), uid_t(-1), old->st_gid) != 0) {
+            // The new file stays the user's own.
+        }
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
+            return false;
+    }
+    if (failed(Step::Flush) || ::fsync(fd.get()) != 0 || !fd.reset())
+        return false;
+
+    // What is in the file's place now must still be what was read: nothing,
+    // or the same regular file.
+    struct stat now = {};
+    if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!old || !S_ISREG(now.st_mode) || now.st_dev != old->st_dev || now.st_ino != old->st_ino)
+            return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    if (failed(Step::Replace) ||
+        ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+        return false;
+    done = true;
+    // The rename lasts once the folder is on the disk too.
+    ::fsync(folder);
+    return true;
+}
+
+#endif
+
+} // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder))
 {
@@ -12,30 +217,116 @@ IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder))
 
 QString IniSettingsStore::fileName(const QString& application) const
 {
-    return QDir(folder_).filePath(application + QLatin1Char('/') + application +
-                                  QStringLiteral(".conf"));
+    return QDir(folder_).filePath(application + QLatin1Char('/') + settingsFileName(application));
 }
 
-// A fresh QSettings object each time: one keeps the first error it met and
-// would report it for every later access.
+#ifdef Q_OS_UNIX
+
 QString IniSettingsStore::read(const QString& application, const QString& section,
                                const QString& key, const QString& defaultValue)
 {
-    QSettings settings(fileName(application), QSettings::IniFormat);
-    settings.beginGroup(section);
-    const QVariant value = settings.value(key);
-    if (settings.status() != QSettings::NoError || !value.isValid())
+    const Descriptor folder = openFolder(QDir(folder_).filePath(application));
+    if (!folder.isOpen())
         return defaultValue;
-    return value.toString();
+    const StoredFile file =
+        readStoredFile(folder.get(), QFile::encodeName(settingsFileName(application)));
+    if (!file.holdsSettings())
+        return defaultValue;
+    return IniDocument::parse(file.bytes).value(section, key).value_or(defaultValue);
 }
 
 void IniSettingsStore::write(const QString& application, const QString& section, const QString& key,
                              const QString& value)
 {
-    QSettings settings(fileName(application), QSettings::IniFormat);
-    settings.setAtomicSyncRequired(true);
-    settings.beginGroup(section);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
+    const QString folderPath = QDir(folder_).filePath(application);
+    if (!QDir().mkpath(folderPath))
+        return;
+    const Descriptor folder = openFolder(folderPath);
+    if (!folder.isOpen())
+        return;
+    const QByteArray name = QFile::encodeName(settingsFileName(application));
+    const StoredFile file = readStoredFile(folder.get(), name);
+    if (file.state == StoredFile::State::Other || file.state == StoredFile::State::ReadOnly)
+        return;
+    // A file that holds no settings is replaced by one that holds these.
+    IniDocument document;
+    if (file.holdsSettings())
+        document = IniDocument::parse(file.bytes);
+    document.setValue(section, key, value);
+    const QByteArray text = document.render();
+    if (file.state == StoredFile::State::Regular && text == file.bytes)
+        return;
+    replaceFile(folder.get(), name, text,
+                file.state == StoredFile::State::Regular ? &file.status : nullptr, saveFault_);
 }
+
+#else
+
+// Without the POSIX calls, the same rules as far as Qt can tell them; a link
+// in the folder's or the file's place is not followed.
+namespace
+{
+
+StoredFile readStoredFile(const QString& folder, const QString& path)
+{
+    StoredFile file;
+    const QFileInfo folderInfo(folder);
+    const QFileInfo info(path);
+    if (folderInfo.isSymLink() || !folderInfo.isDir())
+        file.state = StoredFile::State::Other;
+    else if (!info.exists() && !info.isSymLink())
+        file.state = StoredFile::State::Missing;
+    else if (info.isSymLink() || !info.isFile())
+        file.state = StoredFile::State::Other;
+    else if (QFile device(path); !device.open(QIODevice::ReadOnly))
+        file.state = StoredFile::State::Other;
+    else {
+        file.bytes = device.read(IniSettingsStore::MaxFileSize + 1);
+        file.state = info.isWritable() ? StoredFile::State::Regular : StoredFile::State::ReadOnly;
+    }
+    return file;
+}
+
+} // namespace
+
+QString IniSettingsStore::read(const QString& application, const QString& section,
+                               const QString& key, const QString& defaultValue)
+{
+    const StoredFile file =
+        readStoredFile(QDir(folder_).filePath(application), fileName(application));
+    if (!file.holdsSettings())
+        return defaultValue;
+    return IniDocument::parse(file.bytes).value(section, key).value_or(defaultValue);
+}
+
+void IniSettingsStore::write(const QString& application, const QString& section, const QString& key,
+                             const QString& value)
+{
+    const QString folderPath = QDir(folder_).filePath(application);
+    if (!QDir().mkpath(folderPath))
+        return;
+    const StoredFile file = readStoredFile(folderPath, fileName(application));
+    if (file.state == StoredFile::State::Other || file.state == StoredFile::State::ReadOnly)
+        return;
+    IniDocument document;
+    if (file.holdsSettings())
+        document = IniDocument::parse(file.bytes);
+    document.setValue(section, key, value);
+    const QByteArray text = document.render();
+    if (file.state == StoredFile::State::Regular && text == file.bytes)
+        return;
+    QSaveFile out(fileName(application));
+    if (saveFault_ && saveFault_(SaveStep::CreateTemporary) != 0)
+        return;
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    if (saveFault_ && saveFault_(SaveStep::Write) != 0)
+        return;
+    if (out.write(text) != text.size())
+        return;
+    if (saveFault_ && (saveFault_(SaveStep::Flush) != 0 || saveFault_(SaveStep::Replace) != 0))
+        return;
+    out.commit();
+}
+
+#endif

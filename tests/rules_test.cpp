@@ -101,6 +101,11 @@ private Q_SLOTS:
         QTest::newRow("8.3 less 1") << 8.3 - 1 << u"7.3"_s;
         QTest::newRow("0.3 less 1") << 0.3 - 1 << u"-0.7"_s;
         QTest::newRow("large") << 1e20 << u"1e+20"_s;
+        // Rounded to 15 digits they would be larger than any double.
+        QTest::newRow("largest") << std::numeric_limits<double>::max()
+                                 << u"1.7976931348623157e+308"_s;
+        QTest::newRow("largest below zero")
+            << std::numeric_limits<double>::lowest() << u"-1.7976931348623157e+308"_s;
     }
     void countdownText()
     {

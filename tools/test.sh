@@ -28,6 +28,16 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E wine
 
+echo "== Fuzzing"
+# The inputs that come from outside (the countdown's text, the settings file,
+# registry values) under libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer: only the three targets are built, with clang,
+# and they run at the same time for 25 seconds; any fault fails the run.
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DNUMBREL_FUZZ=ON -DNUMBREL_TOOLS=OFF
+cmake --build build-fuzz -j"$jobs" --target numbrel_fuzz
+sh tests/fuzz/run.sh build-fuzz 25
+
 echo "== Debian package"
 # Packs the plain build (the package is the same for any build type; the
 # Release one is made by tools/package.sh), installs it with apt-get, starts

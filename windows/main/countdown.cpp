@@ -1,5 +1,6 @@
 #include "windows/main/countdown.h"
 
+#include <QLocale>
 #include <cmath>
 
 std::optional<double> countdownValue(const QString& text)
@@ -13,5 +14,10 @@ std::optional<double> countdownValue(const QString& text)
 
 QString countdownText(double seconds)
 {
-    return QString::number(seconds, 'g', 15);
+    const QString text = QString::number(seconds, 'g', 15);
+    // Near the largest numbers, 15 digits can round past them, to a text that
+    // is no number; there the shortest text that reads back exactly.
+    if (std::isfinite(seconds) && !countdownValue(text))
+        return QString::number(seconds, 'g', QLocale::FloatingPointShortest);
+    return text;
 }

@@ -11,6 +11,7 @@
 #include "windows/about/frmabout.h"
 #include "windows/main/countdown.h"
 #include "windows/main/hints.h"
+#include "windows/main/options.h"
 #include "windows/windows.h"
 
 #include <QGroupBox>
@@ -88,18 +89,6 @@ MenuItem* menuItem(QWidget& window, const QString& name, const QString& caption,
     auto* item = new MenuItem(caption, shortcut, &window, checked);
     item->setObjectName(name);
     return item;
-}
-
-// A "True"/"False" text or a number, as a truth value; anything else is false.
-bool truthValue(const QString& text)
-{
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool isNumber = false;
-    const double number = text.trimmed().toDouble(&isNumber);
-    return isNumber && !std::isnan(number) && number != 0;
 }
 
 } // namespace
