@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -46,6 +47,25 @@ struct StoredFile {
     struct stat status = {};
 #endif
 };
+
+// The text the file should hold with the value set, or nothing when the save
+// has nothing to write: the file is not the program's to change, or it
+// already holds that text. A file that holds no settings is replaced by one
+// that holds this value.
+std::optional<QByteArray> textToSave(const StoredFile& file, const QString& section,
+                                     const QString& key, const QString& value)
+{
+    if (file.state == StoredFile::State::Other || file.state == StoredFile::State::ReadOnly)
+        return std::nullopt;
+    IniDocument document;
+    if (file.holdsSettings())
+        document = IniDocument::parse(file.bytes);
+    document.setValue(section, key, value);
+    QByteArray text = document.render();
+    if (file.state == StoredFile::State::Regular && text == file.bytes)
+        return std::nullopt;
+    return text;
+}
 
 #ifdef Q_OS_UNIX
 
@@ -246,17 +266,10 @@ void IniSettingsStore::write(const QString& application, const QString& section,
         return;
     const QByteArray name = QFile::encodeName(settingsFileName(application));
     const StoredFile file = readStoredFile(folder.get(), name);
-    if (file.state == StoredFile::State::Other || file.state == StoredFile::State::ReadOnly)
+    const std::optional<QByteArray> text = textToSave(file, section, key, value);
+    if (!text)
         return;
-    // A file that holds no settings is replaced by one that holds these.
-    IniDocument document;
-    if (file.holdsSettings())
-        document = IniDocument::parse(file.bytes);
-    document.setValue(section, key, value);
-    const QByteArray text = document.render();
-    if (file.state == StoredFile::State::Regular && text == file.bytes)
-        return;
-    replaceFile(folder.get(), name, text,
+    replaceFile(folder.get(), name, *text,
                 file.state == StoredFile::State::Regular ? &file.status : nullptr, saveFault_);
 }
 
@@ -306,14 +319,8 @@ void IniSettingsStore::write(const QString& application, const QString& section,
     if (!QDir().mkpath(folderPath))
         return;
     const StoredFile file = readStoredFile(folderPath, fileName(application));
-    if (file.state == StoredFile::State::Other || file.state == StoredFile::State::ReadOnly)
-        return;
-    IniDocument document;
-    if (file.holdsSettings())
-        document = IniDocument::parse(file.bytes);
-    document.setValue(section, key, value);
-    const QByteArray text = document.render();
-    if (file.state == StoredFile::State::Regular && text == file.bytes)
+    const std::optional<QByteArray> text = textToSave(file, section, key, value);
+    if (!text)
         return;
     QSaveFile out(fileName(application));
     if (saveFault_ && saveFault_(SaveStep::CreateTemporary) != 0)
@@ -322,7 +329,7 @@ void IniSettingsStore::write(const QString& application, const QString& section,
         return;
     if (saveFault_ && saveFault_(SaveStep::Write) != 0)
         return;
-    if (out.write(text) != text.size())
+    if (out.write(*text) != text->size())
         return;
     if (saveFault_ && (saveFault_(SaveStep::Flush) != 0 || saveFault_(SaveStep::Replace) != 0))
         return;
