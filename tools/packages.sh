@@ -4,6 +4,10 @@
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core"
 numbrel_test_packages="xvfb xauth mingw-w64 wine64"
+# The desktop tests (tests/desktop): a window manager, a bus for screen
+# readers, and the tools that press keys and read windows.
+numbrel_desktop_packages="openbox xdotool x11-utils dbus at-spi2-core python3-gi
+    gir1.2-atspi-2.0"
 
 numbrel_install() {
     missing=""
