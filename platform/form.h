@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <optional>
 
 class Form;
+class QKeyEvent;
 class QMenuBar;
-class QPushButton;
 
 // Told when one of the program's windows has been unloaded.
 class FormHost
@@ -32,7 +34,9 @@ struct FormDesign {
 
 // The on-screen part of a form: a fixed-size client area, below a menu bar
 // where the form has one. A close request from the window system unloads the
-// form, or is refused where the player may not close it.
+// form, or is refused where the player may not close it. The window sees the
+// key presses meant for its controls before they do, and hands them to the
+// form (see Form::keyPreview).
 class FormWindow final : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form& form_;
@@ -86,14 +91,26 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
 
-    // Enter anywhere in the window presses the default button, Esc the cancel
-    // button, while that button is enabled and visible.
+    // A key pressed in the window, before the control with the focus sees
+    // it. True when the form has handled it; the control then never sees it.
+    virtual bool Form_KeyDown(const QKeyEvent& key);
+
+    // Enter (Return or the keypad's Enter) anywhere in the window presses the
+    // default button, Esc the cancel button, while that button is enabled and
+    // visible: once per key press, whichever control has the focus.
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
 
 private:
+    friend class FormWindow;
+    // What the window does with a key pressed in it: the form's own handling
+    // first, then the default and cancel buttons.
+    bool keyPreview(const QKeyEvent& key);
+
     FormHost& host_;
     FormDesign design_;
     FormWindow* window_ = nullptr;
     bool placed_ = false;
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
 };

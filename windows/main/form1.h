@@ -87,6 +87,7 @@ protected:
     void dropControls() override;
     void Form_Load() override;
     void Form_Unload() override;
+    bool Form_KeyDown(const QKeyEvent& key) override;
 
 private:
     // Shows the end of a game: the game-over picture, no more guesses, the
