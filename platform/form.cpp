@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/accessibility.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
 
@@ -35,6 +36,7 @@ bool isEnter(const QKeyEvent& key)
 FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr, design.flags), form_(form), client_(new QWidget(this))
 {
+    installAccessibleKinds();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(design.caption);
     setWindowIcon(programIcon());

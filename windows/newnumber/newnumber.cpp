@@ -43,6 +43,7 @@ NewNumber::Ui::Ui(FormWindow& window)
     auto* sky = new QLabel(client);
     sky->setPixmap(picture(QStringLiteral("sky.png"), window.devicePixelRatioF()));
     sky->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sky->setAccessibleName(tr("Blue sky with clouds"));
     sky->setGeometry(client->rect());
 
     diffList = new QComboBox(client);

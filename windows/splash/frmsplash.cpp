@@ -74,6 +74,8 @@ frmSplash::Ui::Ui(FormWindow& window)
     Picture2->move(twips::toPixels(120), twips::toPixels(480));
     Picture2->adjustSize();
     Picture2->setAccessibleName(tr("Numbrel icon"));
+    // No caption to go by: a screen reader names the window by its title text.
+    window.setAccessibleName(programTitle());
 
     Timer1 = new QTimer(&window);
     Timer1->setInterval(2000);
