@@ -3,6 +3,7 @@
 #include "platform/accessibility.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "platform/windowhints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -138,6 +139,8 @@ void Form::show()
         }
         placed_ = true;
     }
+    if (!window_->isVisible())
+        askWindowManager(*window_, design_.inTaskBar);
     window_->show();
     window_->raise();
     window_->activateWindow();

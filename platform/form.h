@@ -30,6 +30,7 @@ struct FormDesign {
     std::optional<QPoint> placeTwips; // the client area's top-left; centred when absent
     int outerHeightTwips = 0;         // title bar and menu bar included, where it matters
     bool playerMayClose = true;       // close box, Alt+F4 and the like
+    bool inTaskBar = true;            // a task-bar button of its own
 };
 
 // The on-screen part of a form: a fixed-size client area, below a menu bar

@@ -1,7 +1,7 @@
 # Debian packages Numbrel needs to build, run and test. Sourced by run.sh
 # and test.sh; installs what is missing, as root or through sudo.
 
-numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core"
 numbrel_test_packages="xvfb xauth mingw-w64 wine64"
 # The desktop tests (tests/desktop): a window manager, a bus for screen

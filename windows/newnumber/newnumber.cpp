@@ -26,6 +26,7 @@ FormDesign windowDesign()
     d.clientTwips = QSize(2895, 1245);
     // No border, no title bar, no task-bar button: only its buttons close it.
     d.flags = Qt::Tool | Qt::FramelessWindowHint;
+    d.inTaskBar = false;
     d.playerMayClose = false;
     return d;
 }

@@ -20,6 +20,7 @@ FormDesign windowDesign()
     d.clientTwips = QSize(3270, 1950);
     // A bare raised frame: no title bar, no close box, no task-bar button.
     d.flags = Qt::SplashScreen | Qt::FramelessWindowHint;
+    d.inTaskBar = false;
     // Only its timer closes it.
     d.playerMayClose = false;
     return d;
