@@ -302,6 +302,14 @@ def activate(window):
     wait_for("window %d to be active" % window, lambda: active_window() == window)
 
 
+def snapshot(label):
+    """Saves a picture of the screen where NUMBREL_DESKTOP_SHOTS names a
+    folder (with ImageMagick's import), to look at what the player saw."""
+    folder = os.environ.get("NUMBREL_DESKTOP_SHOTS")
+    if folder:
+        run("import", "-window", "root", os.path.join(folder, label + ".png"))
+
+
 def click_at(x, y):
     run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 

@@ -12,8 +12,8 @@ import time
 
 import desktop
 from desktop import (Failure, Numbrel, activate, children, click_at, describe, find, focused,
-                     key, motif, name, role, screen_extents, settle, showing, stacking, text,
-                     type_text, wait_for, window_state, window_type)
+                     key, motif, name, role, screen_extents, settle, showing, snapshot, stacking,
+                     text, type_text, wait_for, window_state, window_type)
 
 executable = sys.argv[1]
 runner = desktop.Runner()
@@ -172,6 +172,7 @@ def whole_games_from_the_keyboard():
         _, said = message_box(program)
         check(re.fullmatch(r"Sorry, the number was \d+\. Please try again!", said),
               "five wrong guesses lose the game", said)
+        snapshot("lost")
         equal(main.guesses(), ["0", "0", "0", "0", "0"], "the list holds the five guesses")
 
         # The message box stays in front when the player clicks the main window.
@@ -195,9 +196,11 @@ def whole_games_from_the_keyboard():
               "the message box stays in front of the main window after a click on it",
               "stacking %s, box %d, main %d" % (order, box_window, main.xid))
 
+        snapshot("lost-clicked")
         key("Return")  # OK
         wait_for("the message box to close",
                  lambda: box_window not in program.windows())
+        snapshot("new-number")
         choose_level(program, "Hard(0-999)")
         main.activate()
         wait_for("a Hard game", lambda: main.tries_left() == "10")
@@ -225,12 +228,14 @@ def whole_games_from_the_keyboard():
                 raise Failure("unexpected hint %r" % hint)
         _, said = message_box(program)
         equal(said, "Wow, you got it!", "halving the range wins within ten guesses")
+        snapshot("won")
         equal(text(main.entry), digits, "the entry keeps the winning number")
         key("Return")
         choose_level(program, "Easy(0-9)")
         main.activate()
         wait_for("an Easy game", lambda: main.tries_left() == "3")
         equal((main.guesses(), text(main.entry)), ([], ""), "the next game starts afresh")
+        snapshot("easy")
     finally:
         program.stop()
 
@@ -334,8 +339,25 @@ def what_the_desktop_and_a_screen_reader_see():
         wait_for("a tick", lambda: any(e[2] == "Seconds Left: 9" for e in events.seen), 3)
         check(("object:property-change:accessible-name", "label", "Seconds Left: 9", None)
               in events.seen, "a screen reader is told of the seconds left")
+
+        # The time-left box takes the digit keys while it has the focus.
+        program.focus(time_left)
+        key("ctrl+a", "4", "KP_2", "BackSpace", "5")
+        wait_for("the time left typed", lambda: text(time_left) in ("45", "44"), 3)
+        equal(text(main.entry), "", "keys typed into the time-left box leave the entry alone")
         key("ctrl+t")
         events.stop()
+
+        # With the menu bar in keyboard mode (Alt alone), Enter opens a menu.
+        guesses = len(main.guesses())
+        key("alt")
+        key("Return")
+        wait_for("the File menu", lambda: find(main.accessible, "menu item", "New Number"), 3)
+        settle()
+        equal(len(main.guesses()), guesses, "Enter on the menu bar opens the menu, no guess")
+        key("Escape", "Escape")
+        wait_for("the menu to close",
+                 lambda: not find(main.accessible, "menu item", "New Number"), 3)
 
         # The About box.
         key("alt+h")

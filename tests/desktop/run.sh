@@ -23,4 +23,5 @@ mkdir -m 700 "$scratch/home" "$scratch/config" "$scratch/runtime"
 # A clean environment: no display, bus or Qt setting of the caller's leaks in.
 env -i PATH="$PATH" LANG=C.UTF-8 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
     XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch" GSETTINGS_BACKEND=memory \
+    NUMBREL_DESKTOP_SHOTS="${NUMBREL_DESKTOP_SHOTS:-}" \
     dbus-run-session -- /usr/bin/python3 "$here/desktop_test.py" "$1"
