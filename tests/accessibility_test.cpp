@@ -12,6 +12,8 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -50,16 +52,16 @@ class AccessibilityTest : public QObject
     QWidget* show(const QString& window)
     {
         test = std::make_unique<TestProgram>(QList<double>{0.5});
-        if (window == "splash") {
+        if (window == u"splash"_s) {
             test->program->start();
             return test->program->splashWindow().window();
         }
         Form1& main = test->showMain();
-        if (window == "About box") {
+        if (window == u"About box"_s) {
             main.aboutMnu_Click();
             return test->program->aboutBox().window();
         }
-        if (window == "new-number dialog") {
+        if (window == u"new-number dialog"_s) {
             main.newMnu_Click();
             return test->program->newNumberDialog().window();
         }
@@ -78,12 +80,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("title");
-        QTest::newRow("main window") << "main" << int(QAccessible::Window) << "Numbrel";
-        QTest::newRow("About box") << "About box" << int(QAccessible::Dialog) << "About Numbrel";
+        QTest::newRow("main window") << u"main"_s << int(QAccessible::Window) << u"Numbrel"_s;
+        QTest::newRow("About box")
+            << u"About box"_s << int(QAccessible::Dialog) << u"About Numbrel"_s;
         QTest::newRow("new-number dialog")
-            << "new-number dialog" << int(QAccessible::Dialog) << "New";
+            << u"new-number dialog"_s << int(QAccessible::Dialog) << u"New"_s;
         // No caption: named by its large text.
-        QTest::newRow("splash") << "splash" << int(QAccessible::Window) << "Numbrel";
+        QTest::newRow("splash") << u"splash"_s << int(QAccessible::Window) << u"Numbrel"_s;
     }
     void windowsAreWindowsWithTheirTitles()
     {
@@ -124,9 +127,8 @@ private Q_SLOTS:
             const QString label = control->role() == QAccessible::StatusBar
                                       ? control->child(0)->text(QAccessible::Name)
                                       : control->text(QAccessible::Name);
-            QVERIFY2(
-                !label.trimmed().isEmpty(),
-                qPrintable(QStringLiteral("unnamed control of role %1").arg(int(control->role()))));
+            QVERIFY2(!label.trimmed().isEmpty(),
+                     qPrintable(u"unnamed control of role %1"_s.arg(int(control->role()))));
         }
         QVERIFY(seen > 0);
     }
@@ -134,7 +136,7 @@ private Q_SLOTS:
     // A screen reader reads each panel by its text, as the text changes.
     void statusPanelsReadTheirTexts()
     {
-        show(QStringLiteral("main"));
+        show(u"main"_s);
         Form1& main = test->program->mainWindow();
         QAccessibleInterface* bar = accessible(main.ui->StatusBar1);
         QCOMPARE(bar->role(), QAccessible::StatusBar);
@@ -144,13 +146,13 @@ private Q_SLOTS:
                 texts.append(bar->child(i)->text(QAccessible::Name));
             return texts;
         };
-        QCOMPARE(panels(), (QStringList{"Tries: 0/5", "Seconds Left:"}));
-        guess(main, "20");
-        QCOMPARE(panels(), (QStringList{"Tries: 1/5", "Seconds Left: 10"}));
+        QCOMPARE(panels(), (QStringList{u"Tries: 0/5"_s, u"Seconds Left:"_s}));
+        guess(main, u"20"_s);
+        QCOMPARE(panels(), (QStringList{u"Tries: 1/5"_s, u"Seconds Left: 10"_s}));
         main.Timer1_Timer();
-        QCOMPARE(panels(), (QStringList{"Tries: 1/5", "Seconds Left: 9"}));
+        QCOMPARE(panels(), (QStringList{u"Tries: 1/5"_s, u"Seconds Left: 9"_s}));
         main.timerMnu_Click();
-        QCOMPARE(panels(), (QStringList{"Tries: 1/5", "N/A"}));
+        QCOMPARE(panels(), (QStringList{u"Tries: 1/5"_s, u"N/A"_s}));
     }
 };
 

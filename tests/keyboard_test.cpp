@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -45,15 +47,15 @@ class KeyboardTest : public QObject
 
     QWidget* control(Form1& form, const QString& name)
     {
-        if (name == "entry")
+        if (name == u"entry"_s)
             return form.ui->num;
-        if (name == "digit button")
+        if (name == u"digit button"_s)
             return form.ui->Num1[7];
-        if (name == "Clear")
+        if (name == u"Clear"_s)
             return form.ui->clear1;
-        if (name == "Guess")
+        if (name == u"Guess"_s)
             return form.ui->guess;
-        if (name == "list")
+        if (name == u"list"_s)
             return form.ui->lstGuesses;
         return form.ui->timeLeft;
     }
@@ -77,32 +79,32 @@ private Q_SLOTS:
         QTest::addColumn<Keys>("keys");
         QTest::addColumn<QString>("entry");
 
-        QTest::newRow("main-row digits") << "entry" << Keys{{Qt::Key_4}, {Qt::Key_2}} << "42";
+        QTest::newRow("main-row digits") << u"entry"_s << Keys{{Qt::Key_4}, {Qt::Key_2}} << u"42"_s;
         QTest::newRow("keypad digits")
-            << "entry" << Keys{keypad(Qt::Key_0), keypad(Qt::Key_9)} << "09";
+            << u"entry"_s << Keys{keypad(Qt::Key_0), keypad(Qt::Key_9)} << u"09"_s;
         QTest::newRow("a full entry drops the digit")
-            << "entry" << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}} << "12";
+            << u"entry"_s << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}} << u"12"_s;
         QTest::newRow("Backspace takes back the last digit")
-            << "entry" << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Backspace}} << "1";
+            << u"entry"_s << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Backspace}} << u"1"_s;
         QTest::newRow("Backspace on an empty entry")
-            << "entry" << Keys{{Qt::Key_Backspace}, {Qt::Key_5}} << "5";
+            << u"entry"_s << Keys{{Qt::Key_Backspace}, {Qt::Key_5}} << u"5"_s;
         QTest::newRow("Delete clears")
-            << "entry" << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Delete}} << "";
+            << u"entry"_s << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Delete}} << u""_s;
         QTest::newRow("keypad Delete clears")
-            << "entry" << Keys{{Qt::Key_3}, keypad(Qt::Key_Delete)} << "";
+            << u"entry"_s << Keys{{Qt::Key_3}, keypad(Qt::Key_Delete)} << u""_s;
         QTest::newRow("the entry takes no typing")
-            << "entry" << Keys{{Qt::Key_A}, {Qt::Key_Minus}, {Qt::Key_Space}} << "";
+            << u"entry"_s << Keys{{Qt::Key_A}, {Qt::Key_Minus}, {Qt::Key_Space}} << u""_s;
         QTest::newRow("a shifted digit, as some layouts type it")
-            << "entry" << Keys{{Qt::Key_6, Qt::ShiftModifier}} << "6";
+            << u"entry"_s << Keys{{Qt::Key_6, Qt::ShiftModifier}} << u"6"_s;
         QTest::newRow("Ctrl and Alt with a digit are no digits")
-            << "entry" << Keys{{Qt::Key_1, Qt::ControlModifier}, {Qt::Key_2, Qt::AltModifier}}
-            << "";
+            << u"entry"_s << Keys{{Qt::Key_1, Qt::ControlModifier}, {Qt::Key_2, Qt::AltModifier}}
+            << u""_s;
         QTest::newRow("focus on a digit button")
-            << "digit button" << Keys{{Qt::Key_3}, {Qt::Key_Backspace}, {Qt::Key_4}} << "4";
-        QTest::newRow("focus on Clear") << "Clear" << Keys{{Qt::Key_8}} << "8";
-        QTest::newRow("focus on Guess") << "Guess" << Keys{keypad(Qt::Key_8)} << "8";
+            << u"digit button"_s << Keys{{Qt::Key_3}, {Qt::Key_Backspace}, {Qt::Key_4}} << u"4"_s;
+        QTest::newRow("focus on Clear") << u"Clear"_s << Keys{{Qt::Key_8}} << u"8"_s;
+        QTest::newRow("focus on Guess") << u"Guess"_s << Keys{keypad(Qt::Key_8)} << u"8"_s;
         QTest::newRow("focus on the list")
-            << "list" << Keys{{Qt::Key_1}, {Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}} << "2";
+            << u"list"_s << Keys{{Qt::Key_1}, {Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}} << u"2"_s;
     }
     void keysBuildTheEntry()
     {
@@ -140,8 +142,8 @@ private Q_SLOTS:
         click(form.ui->Num1[4]);
         control(form, focus)->setFocus();
         type(form, keys);
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{"4"});
-        QCOMPARE(form.ui->Text1->text(), "4");
+        QCOMPARE(items(form.ui->lstGuesses), QStringList{u"4"_s});
+        QCOMPARE(form.ui->Text1->text(), u"4"_s);
     }
 
     // The pad's own procedure: the digit goes through the same path as a click.
@@ -150,7 +152,7 @@ private Q_SLOTS:
         Form1& form = start();
         form.ui->num->setMaxLength(3);
         type(form, {{Qt::Key_9}, keypad(Qt::Key_9), {Qt::Key_9}, {Qt::Key_9}});
-        QCOMPARE(form.ui->num->text(), "999");
+        QCOMPARE(form.ui->num->text(), u"999"_s);
     }
 
     void keysGoToTheTimeLeftBoxWhileItHasTheFocus()
@@ -160,15 +162,15 @@ private Q_SLOTS:
         form.ui->timeLeft->setFocus();
         form.ui->timeLeft->selectAll();
         type(form, {{Qt::Key_2}, keypad(Qt::Key_5), {Qt::Key_Backspace}, {Qt::Key_0}});
-        QCOMPARE(form.ui->timeLeft->text(), "20");
+        QCOMPARE(form.ui->timeLeft->text(), u"20"_s);
         form.ui->timeLeft->home(false);
         press(form.window(), Qt::Key_Delete);
-        QCOMPARE(form.ui->timeLeft->text(), "0");
-        QCOMPARE(form.ui->num->text(), "5");
+        QCOMPARE(form.ui->timeLeft->text(), u"0"_s);
+        QCOMPARE(form.ui->num->text(), u"5"_s);
 
         // Enter still guesses from there.
         press(form.window(), Qt::Key_Return);
-        QCOMPARE(items(form.ui->lstGuesses), QStringList{"5"});
+        QCOMPARE(items(form.ui->lstGuesses), QStringList{u"5"_s});
     }
 
     // With the menu bar in keyboard mode (Alt alone), its keys are its own.
@@ -178,7 +180,7 @@ private Q_SLOTS:
         press(form.window(), Qt::Key_Alt);
         QVERIFY(form.ui->menuBar->hasFocus());
         type(form, {{Qt::Key_3}});
-        QCOMPARE(form.ui->num->text(), "");
+        QCOMPARE(form.ui->num->text(), u""_s);
         // Enter opens the menu it is on, and guesses nothing.
         QTest::keyClick(form.ui->menuBar, Qt::Key_Return);
         QTRY_VERIFY(QApplication::activePopupWidget());
@@ -190,11 +192,11 @@ private Q_SLOTS:
     void keysAfterTheGameStillBuildTheEntry()
     {
         Form1& form = start();
-        guess(form, "50");
+        guess(form, u"50"_s);
         QVERIFY(!form.ui->guess->isEnabled());
         test->program->newNumberDialog().unload();
         type(form, {{Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}});
-        QCOMPARE(form.ui->num->text(), "2");
+        QCOMPARE(form.ui->num->text(), u"2"_s);
     }
 };
 
