@@ -1,25 +1,36 @@
 #include "platform/form.h"
 
+#include "platform/accessibility.h"
 #include "platform/picture.h"
 #include "platform/twips.h"
+#include "platform/windowhints.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace
 {
 
-void pressWhenUsable(QPushButton* button)
+// Presses the button where the player could: true when it was pressed.
+bool pressWhenUsable(QPushButton* button)
 {
-    if (button->isEnabled() && button->isVisible())
-        button->click();
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+bool isEnter(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace
@@ -27,6 +38,7 @@ void pressWhenUsable(QPushButton* button)
 FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr, design.flags), form_(form), client_(new QWidget(this))
 {
+    installAccessibleKinds();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(design.caption);
     setWindowIcon(programIcon());
@@ -38,6 +50,10 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
     client_->setFixedSize(twips::toPixels(design.clientTwips.width()),
                           twips::toPixels(design.clientTwips.height()));
     layout->addWidget(client_, 0, Qt::AlignTop | Qt::AlignLeft);
+
+    // Key presses reach the control with the focus through the application;
+    // the window looks at them first.
+    qApp->installEventFilter(this);
 }
 
 void FormWindow::setMenuBar(QMenuBar* menuBar)
@@ -56,6 +72,23 @@ void FormWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     if (form_.design().playerMayClose)
         form_.unload();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || form_.window() != this)
+        return false;
+    // A key press goes first to the control with the focus, then up through
+    // its parents while nobody takes it: look at it once, on its first stop.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != (focus ? static_cast<QObject*>(focus) : this) ||
+        (focus && focus->window() != this))
+        return false;
+    // The menus keep their keys.
+    if (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenu*>(watched) ||
+        QApplication::activePopupWidget())
+        return false;
+    return form_.keyPreview(*static_cast<QKeyEvent*>(event));
 }
 
 Form::Form(FormHost& host, FormDesign design) : host_(host), design_(std::move(design)) {}
@@ -85,6 +118,8 @@ void Form::unload()
     silence(*gone);
     gone->hide();
     gone->deleteLater();
+    defaultButton_ = nullptr;
+    cancelButton_ = nullptr;
     dropControls();
     host_.formUnloaded(*this);
 }
@@ -116,6 +151,8 @@ void Form::show()
         }
         placed_ = true;
     }
+    if (!window_->isVisible())
+        askWindowManager(*window_, design_.inTaskBar);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -127,19 +164,33 @@ void Form::setOuterHeight(int twips)
     window_->setClientHeight(twips::toPixels(twips - decorations));
 }
 
+bool Form::Form_KeyDown(const QKeyEvent&)
+{
+    return false;
+}
+
+// One place for Enter and Esc: the key is taken here, before any control,
+// so that it presses the button once and nothing else acts on it as well (a
+// focused default button clicking itself, a list or text box reacting to
+// Enter of its own).
 void Form::setDefaultButton(QPushButton* button)
 {
-    button->setDefault(true);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), window_);
-        QObject::connect(shortcut, &QShortcut::activated, button,
-                         [button] { pressWhenUsable(button); });
-    }
+    button->setDefault(true); // drawn as the default button
+    defaultButton_ = button;
 }
 
 void Form::setCancelButton(QPushButton* button)
 {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
-    QObject::connect(shortcut, &QShortcut::activated, button,
-                     [button] { pressWhenUsable(button); });
+    cancelButton_ = button;
+}
+
+bool Form::keyPreview(const QKeyEvent& key)
+{
+    if (Form_KeyDown(key))
+        return true;
+    if (isEnter(key))
+        return pressWhenUsable(defaultButton_);
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier)
+        return pressWhenUsable(cancelButton_);
+    return false;
 }

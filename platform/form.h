@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -8,8 +10,8 @@
 #include <optional>
 
 class Form;
+class QKeyEvent;
 class QMenuBar;
-class QPushButton;
 
 // Told when one of the program's windows has been unloaded.
 class FormHost
@@ -29,11 +31,14 @@ struct FormDesign {
     std::optional<QPoint> placeTwips; // the client area's top-left; centred when absent
     int outerHeightTwips = 0;         // title bar and menu bar included, where it matters
     bool playerMayClose = true;       // close box, Alt+F4 and the like
+    bool inTaskBar = true;            // a task-bar button of its own
 };
 
 // The on-screen part of a form: a fixed-size client area, below a menu bar
 // where the form has one. A close request from the window system unloads the
-// form, or is refused where the player may not close it.
+// form, or is refused where the player may not close it. The window sees the
+// key presses meant for its controls before they do, and hands them to the
+// form (see Form::keyPreview).
 class FormWindow final : public QWidget
 {
     Q_OBJECT
@@ -46,6 +51,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form& form_;
@@ -89,8 +95,13 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
 
-    // Enter anywhere in the window presses the default button, Esc the cancel
-    // button, while that button is enabled and visible.
+    // A key pressed in the window, before the control with the focus sees
+    // it. True when the form has handled it; the control then never sees it.
+    virtual bool Form_KeyDown(const QKeyEvent& key);
+
+    // Enter (Return or the keypad's Enter) anywhere in the window presses the
+    // default button, Esc the cancel button, while that button is enabled and
+    // visible: once per key press, whichever control has the focus.
     void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button);
 
@@ -99,10 +110,17 @@ private:
     // events queued before that must find no procedure to run.
     static void silence(FormWindow& window);
 
+    friend class FormWindow;
+    // What the window does with a key pressed in it: the form's own handling
+    // first, then the default and cancel buttons.
+    bool keyPreview(const QKeyEvent& key);
+
     FormHost& host_;
     FormDesign design_;
     FormWindow* window_ = nullptr;
     bool placed_ = false;
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
 };
 
 // A form whose controls are the members of Ui: built at their design values

@@ -12,7 +12,8 @@ StatusBar::StatusBar(QWidget* parent, const QList<int>& panelWidths) : QFrame(pa
         auto* panel = new QLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(2);
-        panel->setAccessibleName(tr("Status panel %1").arg(i + 1));
+        // No accessible name of its own: a screen reader reads the panel's
+        // text as its name and is told whenever the text changes.
         if (i + 1 < panelWidths.size())
             panel->setFixedWidth(panelWidths[i]);
         layout->addWidget(panel, i + 1 < panelWidths.size() ? 0 : 1);

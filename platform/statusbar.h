@@ -5,7 +5,8 @@
 
 class QLabel;
 
-// A bar of sunken text panels, addressed from 1.
+// A bar of sunken text panels, addressed from 1. Assistive technology reads
+// it as a status bar and each panel by its text.
 class StatusBar final : public QFrame
 {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // Once a window has closed, nothing that was already on its way to it may
-// reach a procedure: a button released after the close, a shortcut or menu
+// reach a procedure: a button released after the close, a key, a shortcut or menu
 // command the window system had queued, a timer tick that was due, or a press
 // from assistive technology. The window object lives on; its controls do not.
 
@@ -7,9 +7,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QShortcut>
 #include <QShortcutEvent>
 
 class UnloadTest : public QObject, ProgramFixture
@@ -88,7 +88,9 @@ private Q_SLOTS:
             << u"dialog"_s << u"accessibility"_s << u"newNum"_s;
         QTest::newRow("About: System Info released")
             << u"about"_s << u"release"_s << u"cmdSysInfo"_s;
-        QTest::newRow("About: Enter") << u"about"_s << u"shortcut"_s << u"cmdOK"_s;
+        QTest::newRow("main: digit key") << u"main"_s << u"key"_s << u"5"_s;
+        QTest::newRow("main: Enter") << u"main"_s << u"key"_s << u"Return"_s;
+        QTest::newRow("About: Enter") << u"about"_s << u"key"_s << u"Return"_s;
         QTest::newRow("About: System Info pressed by a reader")
             << u"about"_s << u"accessibility"_s << u"cmdSysInfo"_s;
         QTest::newRow("splash: a second tick") << u"splash"_s << u"timer"_s << u"Timer1"_s;
@@ -100,16 +102,10 @@ private Q_SLOTS:
         QFETCH(QString, control);
         Form& form = open(window);
         QVERIFY(QTest::qWaitForWindowActive(form.window()));
-        QPointer<QObject> target = form.window()->findChild<QObject*>(control);
+        // A key goes to the window itself; anything else to the named control.
+        QPointer<QObject> target = source == u"key"_s ? static_cast<QObject*>(form.window())
+                                                      : form.window()->findChild<QObject*>(control);
         QVERIFY2(target, qPrintable(control));
-        // A shortcut arrives for the item or button it belongs to.
-        QPointer<QObject> shortcut = target;
-        if (source == u"shortcut"_s && qobject_cast<QPushButton*>(target)) {
-            for (auto* candidate : form.window()->findChildren<QShortcut*>()) {
-                if (candidate->key() == QKeySequence(Qt::Key_Return))
-                    shortcut = candidate;
-            }
-        }
         auto* button = qobject_cast<QAbstractButton*>(target);
         if (source == u"release"_s) {
             QVERIFY(button);
@@ -125,11 +121,12 @@ private Q_SLOTS:
         if (source == u"release"_s) {
             sendMouse(button, QEvent::MouseButtonRelease);
         } else if (source == u"shortcut"_s) {
-            const QKeySequence key = qobject_cast<QShortcut*>(shortcut)
-                                         ? qobject_cast<QShortcut*>(shortcut)->key()
-                                         : qobject_cast<QAction*>(shortcut)->shortcut();
-            QShortcutEvent event(key, 0);
-            QCoreApplication::sendEvent(shortcut, &event);
+            QShortcutEvent event(qobject_cast<QAction*>(target)->shortcut(), 0);
+            QCoreApplication::sendEvent(target, &event);
+        } else if (source == u"key"_s) {
+            const QKeySequence key = QKeySequence::fromString(control);
+            QKeyEvent press(QEvent::KeyPress, key[0].key(), Qt::NoModifier, control);
+            QCoreApplication::sendEvent(target, &press);
         } else if (source == u"menu"_s) {
             qobject_cast<QAction*>(target)->activate(QAction::Trigger);
         } else if (source == u"timer"_s) {

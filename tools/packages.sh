@@ -1,7 +1,7 @@
 # Debian packages Numbrel needs to build, run and test. Sourced by run.sh
 # and test.sh; installs what is missing, as root or through sudo.
 
-numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
 # clang-14 builds the fuzz targets; libclang-rt-14-dev holds its libFuzzer and
 # sanitizer runtimes, which clang-14 only recommends.
@@ -10,6 +10,10 @@ numbrel_test_packages="clang-format xvfb xauth mingw-w64 wine64 qt6-translations
 # Making the Debian package (dpkg-shlibdeps works out its dependencies) and
 # checking its desktop entry and AppStream metadata.
 numbrel_package_packages="dpkg-dev file desktop-file-utils appstream xdotool x11-utils"
+# The desktop tests (tests/desktop): a window manager, a bus for screen
+# readers, and the tools that press keys and read windows.
+numbrel_desktop_packages="openbox xdotool x11-utils dbus at-spi2-core python3-gi
+    gir1.2-atspi-2.0"
 
 numbrel_install() {
     missing=""

@@ -8,7 +8,8 @@ set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
-numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_package_packages
+numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_package_packages \
+    $numbrel_desktop_packages
 jobs=$(nproc)
 
 echo "== Formatting"
@@ -23,10 +24,11 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== Sanitized build"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF
 cmake --build build-sanitize -j"$jobs"
-# The Windows build under wine is the same with or without sanitizers.
+# The Windows build under wine is the same with or without sanitizers; the
+# desktop tests, which play the real program on a desktop, run once, above.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E wine
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E "wine|desktop"
 
 echo "== Fuzzing"
 # The inputs that come from outside (the countdown's text, the settings file,

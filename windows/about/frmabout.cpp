@@ -25,6 +25,7 @@ FormDesign windowDesign()
     d.flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     d.placeTwips = QPoint(2340, 1935);
+    d.inTaskBar = false;
     return d;
 }
 

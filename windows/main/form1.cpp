@@ -15,6 +15,7 @@
 #include "windows/windows.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -282,6 +283,32 @@ void Form1::Form_Unload()
                    ui->timerMnu->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
     settings.write(programTitle(), settingsSection, listKey,
                    ui->listMnu->isChecked() ? QStringLiteral("False") : QStringLiteral("True"));
+}
+
+// Keyboard play: the digit keys, on the main row and the keypad, press the
+// pad's buttons; Backspace takes back the last digit; Delete presses Clear.
+// The time-left box, which the player may edit, keeps its keys while it has
+// the focus.
+bool Form1::Form_KeyDown(const QKeyEvent& key)
+{
+    if (ui->timeLeft->hasFocus() ||
+        (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
+        return false;
+    if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
+        ui->Num1[key.key() - Qt::Key_0]->click();
+        return true;
+    }
+    if (key.key() == Qt::Key_Backspace) {
+        QString entry = ui->num->text();
+        entry.chop(1);
+        ui->num->setText(entry);
+        return true;
+    }
+    if (key.key() == Qt::Key_Delete) {
+        ui->clear1->click();
+        return true;
+    }
+    return false;
 }
 
 void Form1::Num1_Click(std::int16_t Index)

@@ -89,6 +89,7 @@ protected:
     void connectControls() override;
     void Form_Load() override;
     void Form_Unload() override;
+    bool Form_KeyDown(const QKeyEvent& key) override;
 
 private:
     // Shows picture `index` of the image list in the hint image.

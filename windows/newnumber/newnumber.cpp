@@ -19,6 +19,7 @@ FormDesign windowDesign()
     d.clientTwips = QSize(2895, 1245);
     // No border, no title bar, no task-bar button: only its buttons close it.
     d.flags = Qt::Tool | Qt::FramelessWindowHint;
+    d.inTaskBar = false;
     d.playerMayClose = false;
     return d;
 }
@@ -33,6 +34,7 @@ NewNumberControls::NewNumberControls(FormWindow& window)
     auto* sky = new QLabel(client);
     sky->setPixmap(picture(QStringLiteral("sky.png"), window.devicePixelRatioF()));
     sky->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sky->setAccessibleName(NewNumber::tr("Blue sky with clouds"));
     sky->setGeometry(client->rect());
 
     diffList = new QComboBox(client);

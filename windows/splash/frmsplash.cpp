@@ -20,6 +20,7 @@ FormDesign windowDesign()
     d.clientTwips = QSize(3270, 1950);
     // A bare raised frame: no title bar, no close box, no task-bar button.
     d.flags = Qt::SplashScreen | Qt::FramelessWindowHint;
+    d.inTaskBar = false;
     // Only its timer closes it.
     d.playerMayClose = false;
     return d;
@@ -74,6 +75,8 @@ frmSplashControls::frmSplashControls(FormWindow& window)
     Picture2->move(twips::toPixels(120), twips::toPixels(480));
     Picture2->adjustSize();
     Picture2->setAccessibleName(frmSplash::tr("Numbrel icon"));
+    // No caption to go by: a screen reader names the window by its title text.
+    window.setAccessibleName(programTitle());
 
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,0 +1,14 @@
+# On X11 the windows tell the window manager what Qt cannot (platform/
+# windowhints.cpp): they talk to the X server through xcb, as Qt does.
+if(UNIX AND NOT APPLE)
+    find_path(NUMBREL_XCB_INCLUDE xcb/xcb.h)
+    find_library(NUMBREL_XCB_LIBRARY xcb)
+    if(NUMBREL_XCB_INCLUDE AND NUMBREL_XCB_LIBRARY)
+        target_compile_definitions(numbrel PRIVATE NUMBREL_X11)
+        target_include_directories(numbrel PRIVATE ${NUMBREL_XCB_INCLUDE})
+        target_link_libraries(numbrel PRIVATE ${NUMBREL_XCB_LIBRARY})
+    else()
+        message(WARNING "xcb not found: windows will not ask X11 window managers to keep them "
+                        "out of the task bar")
+    endif()
+endif()

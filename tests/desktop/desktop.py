@@ -1,0 +1,423 @@
+"""The desktop the tests play on, and the player's hands and eyes.
+
+A private X server (Xvfb) with openbox as window manager and an accessibility
+bus; the real program started in it; real key presses and clicks sent from
+outside through XTEST (xdotool); what the player sees read back through the
+accessibility bus (AT-SPI, which is also what a screen reader gets) and
+through the window properties (xprop).
+
+Runs inside its own session bus (dbus-run-session) and empty home folders, set
+up by run.sh.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+# Until the X server runs, nothing may look for a display.
+os.environ.pop("DISPLAY", None)
+os.environ.pop("WAYLAND_DISPLAY", None)
+
+TIMEOUT = 10.0  # seconds to wait for anything the program should do at once
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    """Waits until condition() gives a true value and returns it."""
+    end = time.monotonic() + timeout
+    while True:
+        pump()
+        try:
+            value = condition()
+        except GLibErrorTypes:
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+def settle(seconds=0.3):
+    """Gives the program a moment to show a second reaction it should not have."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        time.sleep(0.02)
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+# ---------------------------------------------------------------------------
+# The X server, the window manager and the accessibility bus
+
+
+class Desktop:
+    def __init__(self):
+        self.processes = []
+        self.log = open(os.path.join(os.environ["TMPDIR"], "desktop.log"), "w")
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=self.log, stderr=self.log)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise Failure("Xvfb did not start")
+                number += chunk
+        os.environ["DISPLAY"] = ":" + number.decode().strip()
+
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_for("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
+
+        self.spawn(["openbox", "--sm-disable"])
+        wait_for("openbox", lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+            text=True).stdout)
+        # The keypad types digits: a fresh X server starts with Num Lock off.
+        run("xdotool", "key", "Num_Lock")
+
+    def spawn(self, command):
+        process = subprocess.Popen(command, stdout=self.log, stderr=self.log)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+# ---------------------------------------------------------------------------
+# Accessibility: loaded once the accessibility bus is up
+
+Atspi = None
+GLib = None
+GLibErrorTypes = ()
+
+
+def load_atspi():
+    global Atspi, GLib, GLibErrorTypes
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi as atspi, GLib as glib
+    Atspi, GLib = atspi, glib
+    GLibErrorTypes = (glib.GError,)
+
+
+def pump():
+    if GLib is not None:
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+
+def role(accessible):
+    return accessible.get_role_name()
+
+
+def name(accessible):
+    return accessible.get_name()
+
+
+def children(accessible):
+    return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+
+
+def descendants(accessible):
+    for child in children(accessible):
+        yield child
+        yield from descendants(child)
+
+
+def text(accessible):
+    return Atspi.Text.get_text(accessible, 0, -1)
+
+
+def has_state(accessible, state):
+    return accessible.get_state_set().contains(state)
+
+
+def showing(accessible):
+    return has_state(accessible, Atspi.StateType.SHOWING)
+
+
+def focused(accessible):
+    return has_state(accessible, Atspi.StateType.FOCUSED)
+
+
+def find(root, role_name, name_text=None, visible_only=True):
+    """The first descendant with this role (and name), or None."""
+    for accessible in descendants(root):
+        if role(accessible) == role_name and (name_text is None or name(accessible) == name_text):
+            if not visible_only or showing(accessible):
+                return accessible
+    return None
+
+
+def describe(root, depth=0):
+    """The tree as a screen reader walks it: role, name and text of each object."""
+    lines = []
+    for child in children(root):
+        line = "  " * depth + role(child) + " " + repr(name(child))
+        if child.get_text_iface() is not None:
+            line += " text=" + repr(text(child))
+        if not showing(child):
+            line += " (hidden)"
+        lines.append(line)
+        lines += describe(child, depth + 1)
+    return lines
+
+
+class Events:
+    """Accessibility events as a screen reader is told of them."""
+
+    def __init__(self, *kinds):
+        self.seen = []
+        self.listener = Atspi.EventListener.new(self._record)
+        self.kinds = kinds
+        for kind in kinds:
+            self.listener.register(kind)
+        settle(0.2)  # the program learns of new listeners through the registry
+
+    def _record(self, event):
+        try:
+            source = event.source
+            data = event.any_data if isinstance(event.any_data, str) else None
+            self.seen.append((event.type, role(source), name(source), data))
+        except GLibErrorTypes:
+            pass
+
+    def clear(self):
+        pump()
+        self.seen = []
+
+    def stop(self):
+        for kind in self.kinds:
+            self.listener.deregister(kind)
+
+
+# ---------------------------------------------------------------------------
+# Windows, as the window manager sees them
+
+
+def xprop(window, *properties):
+    """The properties of a window, each as a list of its values."""
+    output = subprocess.run(["xprop", "-id", str(window), "-notype", *properties],
+                            capture_output=True, text=True).stdout  # empty once it has gone
+    values = {}
+    for line in output.splitlines():
+        match = re.match(r"(\w+)\s*(?:=|:)\s*(.*)", line)
+        if match and "not found" not in match.group(2):
+            values[match.group(1)] = [v.strip() for v in match.group(2).split(",")
+                                      if v.strip()]
+    return values
+
+
+def root_property(name_text):
+    output = run("xprop", "-root", name_text)
+    return re.findall(r"0x[0-9a-f]+", output)
+
+
+def stacking():
+    """The managed windows from bottom to top."""
+    return [int(w, 16) for w in root_property("_NET_CLIENT_LIST_STACKING")]
+
+
+def active_window():
+    found = root_property("_NET_ACTIVE_WINDOW")
+    return int(found[0], 16) if found else 0
+
+
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 1, 8, 16, 32
+MWM_DECOR_ALL, MWM_DECOR_TITLE, MWM_DECOR_MENU = 1, 8, 16
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
+
+
+def motif(window):
+    """What a window asks the window manager for through its Motif hints:
+    (decorations, functions) as sets of flags, None where it leaves it open."""
+    values = xprop(window, "_MOTIF_WM_HINTS").get("_MOTIF_WM_HINTS")
+    if not values:
+        return None, None
+    flags, functions, decorations = (int(v, 0) for v in values[:3])
+
+    def expand(bits, all_bit, every):
+        if bits & all_bit:  # "all but these"
+            return {b for b in every if not bits & b}
+        return {b for b in every if bits & b}
+
+    every_decoration = [MWM_DECOR_TITLE, MWM_DECOR_MENU, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE]
+    every_function = [MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE]
+    return (expand(decorations, MWM_DECOR_ALL, every_decoration)
+            if flags & MWM_HINTS_DECORATIONS else None,
+            expand(functions, MWM_FUNC_ALL, every_function)
+            if flags & MWM_HINTS_FUNCTIONS else None)
+
+
+def window_type(window):
+    return xprop(window, "_NET_WM_WINDOW_TYPE").get("_NET_WM_WINDOW_TYPE", [])
+
+
+def window_state(window):
+    return xprop(window, "_NET_WM_STATE").get("_NET_WM_STATE", [])
+
+
+# ---------------------------------------------------------------------------
+# The player's hands
+
+
+def key(*keys):
+    run("xdotool", "key", "--delay", "20", *keys)
+
+
+def type_text(characters):
+    run("xdotool", "type", "--delay", "20", characters)
+
+
+def activate(window):
+    run("xdotool", "windowactivate", "--sync", str(window))
+    wait_for("window %d to be active" % window, lambda: active_window() == window)
+
+
+def snapshot(label):
+    """Saves a picture of the screen where NUMBREL_DESKTOP_SHOTS names a
+    folder (with ImageMagick's import), to look at what the player saw."""
+    folder = os.environ.get("NUMBREL_DESKTOP_SHOTS")
+    if folder:
+        run("import", "-window", "root", os.path.join(folder, label + ".png"))
+
+
+def click_at(x, y):
+    run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+def screen_extents(accessible):
+    box = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+# ---------------------------------------------------------------------------
+# The program
+
+
+class Numbrel:
+    """One run of the program, with the settings it starts from."""
+
+    def __init__(self, desktop, executable, settings=None):
+        folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Numbrel")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "Numbrel.conf"), "w") as store:
+            store.write("[Settings]\n")
+            for key_name, value in (settings or {}).items():
+                store.write("%s=%s\n" % (key_name.replace(" ", "%20"), value))
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([executable], env=environment, stdout=desktop.log,
+                                        stderr=desktop.log)
+        self.application = wait_for("the program on the accessibility bus", self._find)
+
+    def _find(self):
+        desk = Atspi.get_desktop(0)
+        for application in children(desk):
+            if application is not None and application.get_process_id() == self.process.pid:
+                application.set_cache_mask(Atspi.Cache.NONE)
+                return application
+        return None
+
+    def windows(self, title=None):
+        """The program's visible windows (X ids), optionally by exact title."""
+        command = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid)]
+        if title is not None:
+            command += ["--name", "^%s$" % re.escape(title)]
+        result = subprocess.run(command, capture_output=True, text=True)
+        return [int(w) for w in result.stdout.split()]
+
+    def window(self, title, kind=None):
+        """Waits for a visible window with this title (and window type)."""
+        def look():
+            return [w for w in self.windows(title)
+                    if kind is None or window_type(w)[:1] == [kind]]
+        return wait_for("the window %r" % title, look)[0]
+
+    def accessible_window(self, title, role_name=None):
+        """Waits for the top-level accessible object of a shown window."""
+        def look():
+            for window in children(self.application):
+                if name(window) == title and showing(window):
+                    if role_name is None or role(window) == role_name:
+                        return window
+            return None
+        return wait_for("the window %r on the accessibility bus" % title, look)
+
+    def focus(self, accessible):
+        """Puts the keyboard focus on a control, as Tab would."""
+        Atspi.Component.grab_focus(accessible)
+        wait_for("the focus on %s %r" % (role(accessible), name(accessible)),
+                 lambda: focused(accessible))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+# ---------------------------------------------------------------------------
+# A small runner: each check reports on its own line; the last line counts.
+
+
+class Runner:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, condition, what, detail=""):
+        if condition:
+            self.passed += 1
+            print("ok      " + what)
+        else:
+            self.failed += 1
+            print("FAILED  " + what + (": " + detail if detail else ""))
+        sys.stdout.flush()
+        return condition
+
+    def equal(self, actual, expected, what):
+        return self.check(actual == expected, what,
+                          "got %r, expected %r" % (actual, expected))
+
+    def scenario(self, title, body):
+        print("== " + title)
+        started = time.monotonic()
+        try:
+            body()
+        except Failure as failure:
+            self.check(False, title, str(failure))
+        except Exception as error:  # a broken step must not hide the others
+            self.check(False, title, "%s: %s" % (type(error).__name__, error))
+        print("   (%.1f s)" % (time.monotonic() - started))

@@ -1,0 +1,410 @@
+"""Numbrel as a player meets it on a desktop: the real program under openbox,
+played with real key presses and clicks, read back as a screen reader and a
+window manager see it. What the rules say is tested offscreen; this covers
+what only a desktop shows.
+
+Usage (through run.sh): desktop_test.py PATH-TO-NUMBREL
+"""
+
+import re
+import sys
+import time
+
+import desktop
+from desktop import (Failure, Numbrel, activate, children, click_at, describe, find, focused,
+                     key, motif, name, role, screen_extents, settle, showing, snapshot, stacking,
+                     text, type_text, wait_for, window_state, window_type)
+
+executable = sys.argv[1]
+runner = desktop.Runner()
+check, equal = runner.check, runner.equal
+
+SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+TITLE, MINIMIZE, MAXIMIZE = desktop.MWM_DECOR_TITLE, desktop.MWM_DECOR_MINIMIZE, \
+    desktop.MWM_DECOR_MAXIMIZE
+CLOSE = desktop.MWM_FUNC_CLOSE
+
+# The countdown would guess by itself after ten seconds; where the count of
+# guesses matters, it starts switched off.
+NO_COUNTDOWN = {"Timer": "off"}
+
+
+class MainWindow:
+    """The main window's controls, found as a screen reader finds them."""
+
+    def __init__(self, program):
+        self.program = program
+        self.xid = program.window("Numbrel", "_NET_WM_WINDOW_TYPE_NORMAL")
+        self.accessible = program.accessible_window("Numbrel")
+        self.entry = self.control("text", "Your guess")
+        self.tries = self.control("text", "Tries left")
+        self.list = self.control("list", "Your guesses")
+        self.guess = self.control("push button", "Guess")
+        self.clear = self.control("push button", "Clear")
+        hint_frame = self.control("panel", "Hint:")
+        self.hint = next(c for c in children(hint_frame) if role(c) == "label")
+
+    def control(self, role_name, name_text):
+        found = find(self.accessible, role_name, name_text)
+        if found is None:
+            raise Failure("no %s %r in the main window" % (role_name, name_text))
+        return found
+
+    def digit(self, number):
+        return self.control("push button", str(number))
+
+    def tries_left(self):
+        return text(self.tries)
+
+    def guesses(self):
+        return [name(item) for item in children(self.list)]
+
+    def game_running(self):
+        return desktop.has_state(self.guess, desktop.Atspi.StateType.ENABLED)
+
+    def activate(self):
+        activate(self.xid)
+
+
+def message_box(program):
+    """The shown message box: its accessible object and its text."""
+    box = program.accessible_window("Numbrel", "alert")
+    texts = [name(c) for c in desktop.descendants(box) if role(c) == "label" and name(c)]
+    return box, " ".join(texts)
+
+
+def message_box_window(program, main):
+    """The X window of the message box, titled like the main window."""
+    return wait_for("the message box's window",
+                    lambda: [w for w in program.windows("Numbrel") if w != main.xid])[0]
+
+
+def choose_level(program, level):
+    """Picks a level in the new-number dialog and presses New, keyboard only."""
+    dialog = program.accessible_window("New")
+    combo_text = wait_for("the level's text field", lambda: find(dialog, "text"))
+    wait_for("the focus in the level's text field", lambda: focused(combo_text))
+    key("ctrl+a")
+    type_text(level)
+    wait_for("the level typed", lambda: text(combo_text) == level)
+    key("Tab")
+    new_button = find(dialog, "push button", "New")
+    wait_for("the focus on New", lambda: focused(new_button))
+    key("space")
+    wait_for("the dialog to close", lambda: not program.windows("New"))
+
+
+def wait_for_guess(main, count_before):
+    return wait_for("a guess to be counted", lambda: len(main.guesses()) > count_before, 5)
+
+
+# ---------------------------------------------------------------------------
+
+
+def enter_counts_one_guess_at_every_focus():
+    program = Numbrel(runner_desktop, executable, NO_COUNTDOWN)
+    try:
+        main = MainWindow(program)
+        main.activate()
+        check(focused(main.entry), "a game starts with the focus in the entry")
+        places = [("the entry", main.entry), ("a digit button", main.digit(7)),
+                  ("Clear", main.clear), ("Guess", main.guess), ("the list", main.list)]
+        # Return in the first game (five tries), keypad Enter in a Hard one.
+        for enter in ("Return", "KP_Enter"):
+            for place, control in places:
+                if not main.game_running():
+                    check(False, "%s with the focus on %s" % (enter, place),
+                          "the game ended early")
+                    continue
+                if place != "the entry" or enter != "Return":
+                    program.focus(control)
+                tries, guesses = int(main.tries_left()), len(main.guesses())
+                key(enter)
+                wait_for_guess(main, guesses)
+                settle()
+                equal((int(main.tries_left()), len(main.guesses())), (tries - 1, guesses + 1),
+                      "%s with the focus on %s counts one guess (tries left, guesses)"
+                      % (enter, place))
+            if enter == "Return":
+                # The game is lost by now: OK, then a Hard game from the keyboard.
+                message_box(program)
+                key("Return")
+                choose_level(program, "Hard(0-999)")
+                main.activate()
+                wait_for("the Hard game", lambda: main.tries_left() == "10")
+    finally:
+        program.stop()
+
+
+def whole_games_from_the_keyboard():
+    program = Numbrel(runner_desktop, executable, NO_COUNTDOWN)
+    try:
+        main = MainWindow(program)
+        main.activate()
+
+        def entry_shows(keys, expected):
+            key(*keys)
+            try:
+                wait_for("the entry to show %r" % expected, lambda: text(main.entry) == expected, 3)
+                settle(0.1)
+            finally:
+                equal(text(main.entry), expected, "keys %s leave %r in the entry"
+                      % (" ".join(keys), expected))
+
+        def guess(enter="Return"):
+            count = len(main.guesses())
+            key(enter)
+            wait_for_guess(main, count)
+
+        # A lost game at the Medium level: 0 is never the secret.
+        entry_shows(["0", "0"], "00")
+        entry_shows(["7"], "00")  # the entry is full
+        entry_shows(["BackSpace"], "0")
+        entry_shows(["a", "minus"], "0")  # the entry takes no typing
+        guess()
+        entry_shows(["KP_0", "KP_0"], "00")
+        entry_shows(["Delete"], "")
+        entry_shows(["KP_0"], "0")
+        guess("KP_Enter")
+        for _ in range(3):
+            entry_shows(["0"], "0")
+            guess()
+        _, said = message_box(program)
+        check(re.fullmatch(r"Sorry, the number was \d+\. Please try again!", said),
+              "five wrong guesses lose the game", said)
+        snapshot("lost")
+        equal(main.guesses(), ["0", "0", "0", "0", "0"], "the list holds the five guesses")
+
+        # The message box stays in front when the player clicks the main window.
+        box_window = message_box_window(program, main)
+        box, _ = message_box(program)
+        bx, by, bw, bh = screen_extents(box)
+        spots = [main.control("label", "Tries Left:"), main.control("label", "Guess A Number:"),
+                 main.entry, main.tries]
+        for spot in spots:
+            x, y, w, h = screen_extents(spot)
+            cx, cy = x + w // 2, y + h // 2
+            if not (bx <= cx < bx + bw and by <= cy < by + bh):
+                click_at(cx, cy)
+                break
+        else:
+            raise Failure("the message box covers the whole main window")
+        settle(0.5)
+        order = stacking()
+        check(box_window in program.windows() and main.xid in order and box_window in order
+              and order.index(box_window) > order.index(main.xid),
+              "the message box stays in front of the main window after a click on it",
+              "stacking %s, box %d, main %d" % (order, box_window, main.xid))
+
+        snapshot("lost-clicked")
+        key("Return")  # OK
+        wait_for("the message box to close",
+                 lambda: box_window not in program.windows())
+        snapshot("new-number")
+        choose_level(program, "Hard(0-999)")
+        main.activate()
+        wait_for("a Hard game", lambda: main.tries_left() == "10")
+        equal(name(main.control("label", "(0-999)")), "(0-999)", "the range reads (0-999)")
+
+        # A won game at the Hard level: halving the range finds any number
+        # from 1 to 999 in ten guesses.
+        low, high = 1, 999
+        keypad = False
+        for attempt in range(1, 11):
+            number = (low + high) // 2
+            digits = str(number)
+            entry_shows([("KP_" if keypad else "") + d for d in digits], digits)
+            guess("KP_Enter" if keypad else "Return")
+            keypad = not keypad
+            hint = wait_for("a hint", lambda: name(main.hint) if not main.game_running()
+                            or name(main.hint) != "No Suggestions" else None)
+            if hint.startswith("Wow"):
+                break
+            if hint.startswith("Higher"):
+                low = number + 1
+            elif hint.startswith("Lower"):
+                high = number - 1
+            else:
+                raise Failure("unexpected hint %r" % hint)
+        _, said = message_box(program)
+        equal(said, "Wow, you got it!", "halving the range wins within ten guesses")
+        snapshot("won")
+        equal(text(main.entry), digits, "the entry keeps the winning number")
+        key("Return")
+        choose_level(program, "Easy(0-9)")
+        main.activate()
+        wait_for("an Easy game", lambda: main.tries_left() == "3")
+        equal((main.guesses(), text(main.entry)), ([], ""), "the next game starts afresh")
+        snapshot("easy")
+    finally:
+        program.stop()
+
+
+def check_controls(window, expected, where):
+    """Every control a player can see is there with its role and name."""
+    seen = {(role(a), name(a)) for a in desktop.descendants(window) if showing(a)}
+    missing = [c for c in expected if c not in seen]
+    check(not missing, "a screen reader finds every control of %s" % where,
+          "missing %s in:\n%s" % (missing, "\n".join(describe(window))))
+    unnamed = [role(a) for a in desktop.descendants(window)
+               if showing(a) and not name(a) and role(a) in
+               ("push button", "text", "list", "image", "combo box", "label", "check box")
+               and not (role(a) == "text" and role(a.get_parent()) == "combo box")]
+    check(not unnamed, "every control of %s has a name" % where, "unnamed: %s" % unnamed)
+
+
+def window_hints(window, title_bar, in_taskbar, where, types):
+    decorations, functions = motif(window)
+    if title_bar:
+        check(decorations is not None and TITLE in decorations
+              and not decorations & {MINIMIZE, MAXIMIZE}
+              and (functions is None or (CLOSE in functions
+                                         and not functions & {desktop.MWM_FUNC_MINIMIZE,
+                                                              desktop.MWM_FUNC_MAXIMIZE})),
+              "%s asks for a title bar with a close box only" % where,
+              "Motif decorations %s, functions %s" % (decorations, functions))
+    else:
+        check(decorations is not None and TITLE not in decorations,
+              "%s asks for no title bar" % where,
+              "Motif decorations %s" % (decorations,))
+    kinds = window_type(window)
+    check(kinds and kinds[0] in types, "%s is a window of type %s" % (where, " or ".join(types)),
+          "%s" % kinds)
+    state = window_state(window)
+    check((SKIP_TASKBAR not in state) == in_taskbar,
+          "%s %s the task bar" % (where, "shows in" if in_taskbar else "stays out of"),
+          "_NET_WM_STATE %s" % state)
+
+
+def what_the_desktop_and_a_screen_reader_see():
+    program = Numbrel(runner_desktop, executable, NO_COUNTDOWN)
+    try:
+        # The splash window, for its two seconds.
+        splash = wait_for("the splash window", program.windows)[0]
+        window_hints(splash, False, False, "the splash window", ["_NET_WM_WINDOW_TYPE_SPLASH"])
+        splash_window = wait_for("the splash window on the accessibility bus",
+                                 lambda: next((w for w in children(program.application)
+                                               if showing(w)), None))
+        equal((role(splash_window), name(splash_window)), ("frame", "Numbrel"),
+              "a screen reader reads the splash window as a window named Numbrel")
+        check_controls(splash_window, [("label", "Tamblor"), ("label", "Numbrel"),
+                                       ("image", "Numbrel icon")], "the splash window")
+
+        main = MainWindow(program)
+        window_hints(main.xid, True, True, "the main window", ["_NET_WM_WINDOW_TYPE_NORMAL"])
+        equal(role(main.accessible), "frame", "a screen reader reads the main window as a window")
+        expected = [("text", "Your guess"), ("label", "Guess A Number:"), ("label", "(0-99)"),
+                    ("push button", "Guess"), ("panel", "Hint:"), ("label", "No Suggestions"),
+                    ("image", "Question mark: no suggestion yet"), ("list", "Your guesses"),
+                    ("label", "Tries Left:"), ("text", "Tries left"), ("push button", "Clear"),
+                    ("status bar", ""), ("label", "Tries: 0/5"), ("label", "N/A"),
+                    ("menu item", "File"), ("menu item", "Options"), ("menu item", "Help")]
+        expected += [("push button", str(d)) for d in range(10)]
+        check_controls(main.accessible, expected, "the main window")
+        equal(text(main.tries), "5", "the tries left read 5")
+        bar = find(main.accessible, "status bar")
+        equal([name(p) for p in children(bar)] if bar else None, ["Tries: 0/5", "N/A"],
+              "the status bar's panels read their texts")
+
+        # What a screen reader is told of a guess.
+        main.activate()
+        events = desktop.Events("object:property-change:accessible-name", "object:text-changed")
+        key("Return")
+        wait_for_guess(main, 0)
+        hint = name(main.hint)
+        try:
+            wait_for("the news of the guess", lambda: ("object:property-change:accessible-name",
+                                                       "label", "Tries: 1/5", None) in events.seen
+                     and any(e[1] == "label" and e[2] == hint for e in events.seen), 3)
+        except Failure:
+            pass
+        check(hint.startswith("Higher") and any(
+            e[0] == "object:property-change:accessible-name" and e[1] == "label" and e[2] == hint
+            for e in events.seen),
+            "a screen reader is told of the new hint", "hint %r, events %s" % (hint, events.seen))
+        check(("object:text-changed:insert", "text", "Tries left", "4") in events.seen,
+              "a screen reader is told of the tries left", "events %s" % events.seen)
+        check(("object:property-change:accessible-name", "label", "Tries: 1/5", None)
+              in events.seen, "a screen reader is told of the tries in the status bar",
+              "events %s" % events.seen)
+        check(any(e[:2] == ("object:property-change:accessible-name", "image")
+                  and e[2].startswith("Up arrow") for e in events.seen),
+              "a screen reader is told of the new hint picture", "events %s" % events.seen)
+
+        # The countdown, switched on: its box, and the seconds in the status bar.
+        events.clear()
+        key("ctrl+t")
+        time_left = wait_for("the time left", lambda: find(main.accessible, "text", "Time left"))
+        equal(text(time_left), "10", "the time left reads 10")
+        wait_for("a tick", lambda: any(e[2] == "Seconds Left: 9" for e in events.seen), 3)
+        check(("object:property-change:accessible-name", "label", "Seconds Left: 9", None)
+              in events.seen, "a screen reader is told of the seconds left")
+
+        # The time-left box takes the digit keys while it has the focus.
+        program.focus(time_left)
+        key("ctrl+a", "4", "KP_2", "BackSpace", "5")
+        wait_for("the time left typed", lambda: text(time_left) in ("45", "44"), 3)
+        equal(text(main.entry), "", "keys typed into the time-left box leave the entry alone")
+        key("ctrl+t")
+        events.stop()
+
+        # With the menu bar in keyboard mode (Alt alone), Enter opens a menu.
+        guesses = len(main.guesses())
+        key("alt")
+        key("Return")
+        wait_for("the File menu", lambda: find(main.accessible, "menu item", "New Number"), 3)
+        settle()
+        equal(len(main.guesses()), guesses, "Enter on the menu bar opens the menu, no guess")
+        key("Escape", "Escape")
+        wait_for("the menu to close",
+                 lambda: not find(main.accessible, "menu item", "New Number"), 3)
+
+        # The About box.
+        key("alt+h")
+        help_menu = wait_for("the Help menu", lambda: find(main.accessible, "menu item",
+                                                           "About..."))
+        key("a")
+        about = program.window("About Numbrel")
+        window_hints(about, True, False, "the About box", ["_NET_WM_WINDOW_TYPE_DIALOG"])
+        about_window = program.accessible_window("About Numbrel")
+        equal(role(about_window), "dialog", "a screen reader reads the About box as a dialog")
+        check_controls(about_window, [("push button", "OK"), ("push button", "System Info..."),
+                                      ("image", "Numbrel icon"), ("label", "Numbrel"),
+                                      ("label", "Version 1.2.7"),
+                                      ("label", "A number guessing game."),
+                                      ("label", "Please have fun! ")], "the About box")
+        del help_menu
+        key("Escape")
+        wait_for("the About box to close", lambda: not program.windows("About Numbrel"))
+
+        # The new-number dialog, from the menu during a game.
+        main.activate()
+        key("F2")
+        dialog = program.window("New")
+        window_hints(dialog, False, False, "the new-number dialog",
+                     ["_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY"])
+        dialog_window = program.accessible_window("New")
+        equal(role(dialog_window), "dialog",
+              "a screen reader reads the new-number dialog as a dialog")
+        check_controls(dialog_window, [("combo box", "Difficulty"), ("push button", "New"),
+                                       ("push button", "Cancel")], "the new-number dialog")
+        key("Tab", "Tab", "space")  # to Cancel, and press it
+        wait_for("the dialog to close", lambda: not program.windows("New"))
+    finally:
+        program.stop()
+
+
+runner_desktop = desktop.Desktop()
+started = time.monotonic()
+try:
+    runner_desktop.start()
+    desktop.load_atspi()
+    runner.scenario("Enter at every focus", enter_counts_one_guess_at_every_focus)
+    runner.scenario("Whole games from the keyboard", whole_games_from_the_keyboard)
+    runner.scenario("What the desktop and a screen reader see",
+                    what_the_desktop_and_a_screen_reader_see)
+finally:
+    runner_desktop.stop()
+print("took %.1f s" % (time.monotonic() - started))
+print("desktop: %d passed, %d failed" % (runner.passed, runner.failed))
+sys.exit(1 if runner.failed else 0)

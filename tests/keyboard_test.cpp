@@ -1,0 +1,203 @@
+// Playing from the keyboard: the digit keys press the pad, Backspace takes
+// back a digit, Delete clears, wherever the focus is, except in the time-left
+// box, which the player may edit.
+
+#include "support.h"
+#include "windows/newnumber/newnumber.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using Keys = QList<Key>;
+
+Key keypad(int key)
+{
+    return {key, Qt::KeypadModifier};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Keys)
+
+class KeyboardTest : public QObject, ProgramFixture
+{
+    Q_OBJECT
+
+    // A Medium game (two-digit entry) in the active main window.
+    Form1& start()
+    {
+        test = std::make_unique<TestProgram>(QList<double>{0.5});
+        Form1& form = test->showMain();
+        if (!QTest::qWaitForWindowActive(form.window()))
+            QTest::qFail("the main window did not become active", __FILE__, __LINE__);
+        return form;
+    }
+
+    QWidget* control(Form1& form, const QString& name)
+    {
+        if (name == u"entry"_s)
+            return ui(form).num;
+        if (name == u"digit button"_s)
+            return ui(form).Num1[7];
+        if (name == u"Clear"_s)
+            return ui(form).clear1;
+        if (name == u"Guess"_s)
+            return ui(form).guess;
+        if (name == u"list"_s)
+            return ui(form).lstGuesses;
+        return ui(form).timeLeft;
+    }
+
+    void type(Form1& form, const Keys& keys)
+    {
+        for (const Key& key : keys)
+            QVERIFY(press(form, key.key, key.modifiers));
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        test.reset();
+        VERIFY_NO_WINDOWS_LEFT();
+    }
+
+    void keysBuildTheEntry_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("entry");
+
+        QTest::newRow("main-row digits") << u"entry"_s << Keys{{Qt::Key_4}, {Qt::Key_2}} << u"42"_s;
+        QTest::newRow("keypad digits")
+            << u"entry"_s << Keys{keypad(Qt::Key_0), keypad(Qt::Key_9)} << u"09"_s;
+        QTest::newRow("a full entry drops the digit")
+            << u"entry"_s << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_3}} << u"12"_s;
+        QTest::newRow("Backspace takes back the last digit")
+            << u"entry"_s << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Backspace}} << u"1"_s;
+        QTest::newRow("Backspace on an empty entry")
+            << u"entry"_s << Keys{{Qt::Key_Backspace}, {Qt::Key_5}} << u"5"_s;
+        QTest::newRow("Delete clears")
+            << u"entry"_s << Keys{{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Delete}} << u""_s;
+        QTest::newRow("keypad Delete clears")
+            << u"entry"_s << Keys{{Qt::Key_3}, keypad(Qt::Key_Delete)} << u""_s;
+        QTest::newRow("the entry takes no typing")
+            << u"entry"_s << Keys{{Qt::Key_A}, {Qt::Key_Minus}, {Qt::Key_Space}} << u""_s;
+        QTest::newRow("a shifted digit, as some layouts type it")
+            << u"entry"_s << Keys{{Qt::Key_6, Qt::ShiftModifier}} << u"6"_s;
+        QTest::newRow("Ctrl and Alt with a digit are no digits")
+            << u"entry"_s << Keys{{Qt::Key_1, Qt::ControlModifier}, {Qt::Key_2, Qt::AltModifier}}
+            << u""_s;
+        QTest::newRow("focus on a digit button")
+            << u"digit button"_s << Keys{{Qt::Key_3}, {Qt::Key_Backspace}, {Qt::Key_4}} << u"4"_s;
+        QTest::newRow("focus on Clear") << u"Clear"_s << Keys{{Qt::Key_8}} << u"8"_s;
+        QTest::newRow("focus on Guess") << u"Guess"_s << Keys{keypad(Qt::Key_8)} << u"8"_s;
+        QTest::newRow("focus on the list")
+            << u"list"_s << Keys{{Qt::Key_1}, {Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}} << u"2"_s;
+    }
+    void keysBuildTheEntry()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Keys, keys);
+        QFETCH(QString, entry);
+        Form1& form = start();
+        QWidget* target = control(form, focus);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        type(form, keys);
+        QCOMPARE(ui(form).num->text(), entry);
+        QCOMPARE(ui(form).lstGuesses->count(), 0); // typing guesses nothing
+        QVERIFY(target->hasFocus());
+    }
+
+    // One press of Enter is one guess, whichever control has the focus; the
+    // keypad's Enter comes with the keypad modifier.
+    void enterGuessesOnce_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Keys>("keys");
+        for (const char* focus : {"entry", "digit button", "Clear", "Guess", "list"}) {
+            QTest::addRow("%s, Return", focus)
+                << QString::fromLatin1(focus) << Keys{{Qt::Key_Return}};
+            QTest::addRow("%s, keypad Enter", focus)
+                << QString::fromLatin1(focus) << Keys{keypad(Qt::Key_Enter)};
+        }
+    }
+    void enterGuessesOnce()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Keys, keys);
+        Form1& form = start();
+        click(ui(form).Num1[4]);
+        control(form, focus)->setFocus();
+        type(form, keys);
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"4"_s});
+        QCOMPARE(ui(form).Text1->text(), u"4"_s);
+    }
+
+    // The pad's own procedure: the digit goes through the same path as a click.
+    void digitKeysFollowTheLevelsEntryLength()
+    {
+        Form1& form = start();
+        ui(form).num->setMaxLength(3);
+        type(form, {{Qt::Key_9}, keypad(Qt::Key_9), {Qt::Key_9}, {Qt::Key_9}});
+        QCOMPARE(ui(form).num->text(), u"999"_s);
+    }
+
+    void keysGoToTheTimeLeftBoxWhileItHasTheFocus()
+    {
+        Form1& form = start();
+        click(ui(form).Num1[5]);
+        ui(form).timeLeft->setFocus();
+        ui(form).timeLeft->selectAll();
+        type(form, {{Qt::Key_2}, keypad(Qt::Key_5), {Qt::Key_Backspace}, {Qt::Key_0}});
+        QCOMPARE(ui(form).timeLeft->text(), u"20"_s);
+        ui(form).timeLeft->home(false);
+        QVERIFY(press(form, Qt::Key_Delete));
+        QCOMPARE(ui(form).timeLeft->text(), u"0"_s);
+        QCOMPARE(ui(form).num->text(), u"5"_s);
+
+        // Enter still guesses from there.
+        QVERIFY(press(form, Qt::Key_Return));
+        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"5"_s});
+    }
+
+    // With the menu bar in keyboard mode (Alt alone), its keys are its own.
+    void theMenuBarKeepsItsKeys()
+    {
+        Form1& form = start();
+        QVERIFY(press(form, Qt::Key_Alt));
+        QVERIFY(ui(form).menuBar->hasFocus());
+        type(form, {{Qt::Key_3}});
+        QCOMPARE(ui(form).num->text(), u""_s);
+        // Enter opens the menu it is on, and guesses nothing.
+        QTest::keyClick(ui(form).menuBar, Qt::Key_Return);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget(), ui(form).fileMnu);
+        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        ui(form).fileMnu->close();
+    }
+
+    void keysAfterTheGameStillBuildTheEntry()
+    {
+        Form1& form = start();
+        ::guess(form, u"50"_s);
+        QVERIFY(!ui(form).guess->isEnabled());
+        test->program->newNumberDialog().unload();
+        type(form, {{Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}});
+        QCOMPARE(ui(form).num->text(), u"2"_s);
+    }
+};
+
+NUMBREL_TEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
