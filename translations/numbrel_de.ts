@@ -185,12 +185,9 @@
         <source>Hard(0-999)</source>
         <translation>Schwer(0-999)</translation>
     </message>
-</context>
-<context>
-    <name>StatusBar</name>
     <message>
-        <source>Status panel %1</source>
-        <translation>Statusfeld %1</translation>
+        <source>Blue sky with clouds</source>
+        <translation>Blauer Himmel mit Wolken</translation>
     </message>
 </context>
 <context>
