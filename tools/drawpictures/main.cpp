@@ -49,7 +49,7 @@ QImage fromGrid(std::string_view name, std::span<const char* const> rows,
 {
     const auto what = QString::fromUtf8(name.data(), qsizetype(name.size()));
     if (rows.empty())
-        fail(what + ": empty grid");
+        fail(what + QStringLiteral(": empty grid"));
     const int width = int(std::string_view(rows.front()).size());
     const int height = int(rows.size());
     QImage image(width, height, QImage::Format_RGB32);
@@ -68,7 +68,7 @@ QImage fromGrid(std::string_view name, std::span<const char* const> rows,
             if (ink == legend.end())
                 fail(QStringLiteral("%1: unknown symbol '%2' at %3,%4")
                          .arg(what)
-                         .arg(QChar(row[x]))
+                         .arg(QLatin1Char(row[x]))
                          .arg(x)
                          .arg(y));
             line[x] = ink->colour;
