@@ -3,7 +3,10 @@
 
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core"
-numbrel_test_packages="xvfb xauth mingw-w64 wine64"
+# The test command builds with Ninja, Clang and lld, and checks the format
+# with clang-format (14, as .clang-format expects).
+numbrel_test_packages="xvfb xauth mingw-w64 wine64 clang-format ninja-build clang lld
+    libclang-rt-dev"
 
 numbrel_install() {
     missing=""
