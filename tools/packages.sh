@@ -3,10 +3,12 @@
 
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
-# clang-14 builds the fuzz targets; libclang-rt-14-dev holds its libFuzzer and
-# sanitizer runtimes, which clang-14 only recommends.
-numbrel_test_packages="clang-format xvfb xauth mingw-w64 wine64 qt6-translations-l10n
-    clang-14 libclang-rt-14-dev"
+# The test command builds with Ninja, Clang and lld, and checks the format
+# with clang-format (14, as .clang-format expects). Clang also builds the fuzz
+# targets; libclang-rt-14-dev holds its libFuzzer and sanitizer runtimes,
+# which clang only recommends.
+numbrel_test_packages="xvfb xauth mingw-w64 wine64 qt6-translations-l10n clang-format
+    ninja-build clang-14 lld-14 libclang-rt-14-dev"
 # Making the Debian package (dpkg-shlibdeps works out its dependencies) and
 # checking its desktop entry and AppStream metadata.
 numbrel_package_packages="dpkg-dev file desktop-file-utils appstream xdotool x11-utils"

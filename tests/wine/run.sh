@@ -4,9 +4,10 @@
 #
 #   tests/wine/run.sh <build-dir>
 #
-# Builds into <build-dir>/wine. Finds x86_64-w64-mingw32-g++ and wine64 on its own (wine64 also in
-# wine's folder, where Debian keeps it); MINGW_CXX, WINE64 and WINESERVER override them. Needs no
-# display and no input. Exits non-zero when anything fails.
+# Builds the CMake project in this folder into <build-dir>/wine, with the mingw-w64 toolchain file
+# (cmake/mingw-w64-x86_64.cmake). Finds cmake, x86_64-w64-mingw32-g++ and wine64 on its own
+# (wine64 also in wine's folder, where Debian keeps it); CMAKE, MINGW_CXX, WINE64 and WINESERVER
+# override them. Needs no display and no input. Exits non-zero when anything fails.
 set -euo pipefail
 exec </dev/null
 
@@ -38,6 +39,8 @@ first_executable() {
     return 1
 }
 
+cmake=${CMAKE:-$(command -v cmake || true)}
+[ -n "$cmake" ] || die "cmake not found"
 cxx=${MINGW_CXX:-$(command -v x86_64-w64-mingw32-g++ || true)}
 [ -n "$cxx" ] || die "x86_64-w64-mingw32-g++ not found"
 wine64=${WINE64:-$(first_executable "$(command -v wine64 || true)" /usr/lib/wine/wine64 \
@@ -80,13 +83,13 @@ say "initialising wine prefix $prefix (log: $out/wineboot.log)"
 "$wine64" wineboot -i >"$out/wineboot.log" 2>&1 &
 boot=$!
 
-say "compiling sysinfo_wine_test.exe and markme.exe into $out"
-flags=(-std=c++20 -static -O1 -Wall -Wextra -Werror -I "$root")
-"$cxx" "${flags[@]}" -o "$out/sysinfo_wine_test.exe" "$here/sysinfo_wine_test.cpp" \
-    "$root/windows/about/sysinfo.cpp" "$root/platform/registry_windows.cpp" \
-    "$root/platform/launcher_windows.cpp" "$root/platform/filetest.cpp" \
-    "$root/platform/sysinfoservices.cpp" -ladvapi32
-"$cxx" "${flags[@]}" -o "$out/markme.exe" "$here/markme.cpp"
+# One compile job: this runs beside other builds and tests, and wineboot takes longer anyway.
+say "building sysinfo_wine_test.exe and markme.exe in $out (log: $out/build.log)"
+if ! { "$cmake" -S "$here" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CXX_COMPILER="$cxx" && "$cmake" --build "$out" --parallel 1; } >"$out/build.log" 2>&1; then
+    cat "$out/build.log" >&2
+    die "the Windows build failed"
+fi
 
 wait "$boot" || die "wineboot failed, see $out/wineboot.log"
 

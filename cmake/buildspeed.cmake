@@ -1,0 +1,64 @@
+# Build speed.
+#
+# Precompiled headers. Reading Qt's headers, and instantiating their
+# templates, is most of the work of compiling each of the program's files, so
+# it is done once per build: the library precompiles the Qt headers the
+# windows use and the game's main() reuses them; the test programs share one
+# set of their own, the same plus Qt Test (numbrel_test_headers and
+# numbrel_share_test_headers, below).
+# Clang gains most (it reads a precompiled header lazily and, with CMake's
+# PCH_INSTANTIATE_TEMPLATES, instantiates their templates once); GCC reads the
+# whole file for each source and gains little.
+#
+# Only Qt's and the standard library's headers go in: the program's own
+# change too often.
+
+set(numbrel_qt_headers
+    <QAction> <QApplication> <QComboBox> <QFrame> <QGroupBox> <QLabel>
+    <QLineEdit> <QListWidget> <QMenu> <QMenuBar> <QMessageBox> <QPushButton>
+    <QSettings> <QShortcut> <QTimer> <QWidget>
+    <functional> <memory>
+)
+
+# numbrel_skip_moc_headers(<target>): where moc finds nothing to put in the
+# target's own file of moc output (its classes are in its .cpp files), that
+# file is empty and compiles faster without the headers than with them.
+function(numbrel_skip_moc_headers target)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+target_precompile_headers(numbrel PRIVATE ${numbrel_qt_headers})
+target_precompile_headers(numbrel_app REUSE_FROM numbrel)
+numbrel_skip_moc_headers(numbrel_app)
+
+# moc reads the program's own sources only, none generated at build time:
+# it need not wait for the libraries a target uses to be built first.
+set_target_properties(numbrel numbrel_app PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+
+# numbrel_test_headers(<name>): a target that only precompiles the test
+# programs' headers, for them to use with
+#     target_precompile_headers(<test> REUSE_FROM <name>)
+# Made in the tests' folder, so that it is compiled exactly like them.
+function(numbrel_test_headers name)
+    # A target needs a file to compile besides the headers.
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "// Carries the precompiled headers.\n")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    # Nothing for Qt's code generators here: without them the headers need
+    # not wait for the library to be built.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(${name} PRIVATE numbrel Qt6::Test)
+    numbrel_warnings(${name})
+    target_precompile_headers(${name} PRIVATE ${numbrel_qt_headers} <QTest>)
+endfunction()
+
+# numbrel_share_test_headers(<test> <headers>): <test> uses the headers
+# precompiled by the target <headers> made with numbrel_test_headers. Also
+# lets moc read the test's sources without waiting for the library to be
+# built: they include nothing that is generated.
+function(numbrel_share_test_headers test headers)
+    target_precompile_headers(${test} REUSE_FROM ${headers})
+    numbrel_skip_moc_headers(${test})
+    set_target_properties(${test} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+endfunction()
