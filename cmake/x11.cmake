@@ -4,7 +4,10 @@ if(UNIX AND NOT APPLE)
     find_path(NUMBREL_XCB_INCLUDE xcb/xcb.h)
     find_library(NUMBREL_XCB_LIBRARY xcb)
     if(NUMBREL_XCB_INCLUDE AND NUMBREL_XCB_LIBRARY)
-        target_compile_definitions(numbrel PRIVATE NUMBREL_X11)
+        # Only this file talks to xcb; a definition for the whole library
+        # would no longer match the Qt headers it precompiles and shares.
+        set_source_files_properties(platform/windowhints.cpp PROPERTIES
+            COMPILE_DEFINITIONS NUMBREL_X11 SKIP_PRECOMPILE_HEADERS ON)
         target_include_directories(numbrel PRIVATE ${NUMBREL_XCB_INCLUDE})
         target_link_libraries(numbrel PRIVATE ${NUMBREL_XCB_LIBRARY})
     else()
