@@ -2,10 +2,21 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <cmath>
 
 namespace
 {
+
+// The pictures are PNG files, which Qt reads itself. Told so, the reader
+// skips asking every image format plugin whether it reads them, which would
+// load them all.
+QImage readPicture(const QString& fileName)
+{
+    QImageReader reader(QStringLiteral(":/resources/") + fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QImage enlarged(const QImage& image, qreal factor)
 {
@@ -17,7 +28,7 @@ QImage enlarged(const QImage& image, qreal factor)
 
 QPixmap picture(const QString& fileName, qreal devicePixelRatio)
 {
-    const QImage image(QStringLiteral(":/resources/") + fileName);
+    const QImage image = readPicture(fileName);
     if (devicePixelRatio <= 1 || image.isNull())
         return QPixmap::fromImage(image);
     QPixmap pixmap = QPixmap::fromImage(enlarged(image, devicePixelRatio));

@@ -14,7 +14,7 @@ numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_package_packag
 jobs=$(nproc)
 
 echo "== Formatting"
-find app platform windows tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
 # Both builds: Ninja; Clang, which gains most from the precompiled Qt headers

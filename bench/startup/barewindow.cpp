@@ -1,0 +1,13 @@
+// The smallest Qt Widgets program with a window: what the benchmark compares
+// the game's start-up with.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.show();
+    return QApplication::exec();
+}
