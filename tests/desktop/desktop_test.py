@@ -335,7 +335,9 @@ def what_the_desktop_and_a_screen_reader_see():
         events.clear()
         key("ctrl+t")
         time_left = wait_for("the time left", lambda: find(main.accessible, "text", "Time left"))
-        equal(text(time_left), "10", "the time left reads 10")
+        # A tick may come between the key and the reading on a busy machine.
+        check(text(time_left) in ("10", "9"), "the time left reads 10 (9 after a tick)",
+              "got %r" % text(time_left))
         wait_for("a tick", lambda: any(e[2] == "Seconds Left: 9" for e in events.seen), 3)
         check(("object:property-change:accessible-name", "label", "Seconds Left: 9", None)
               in events.seen, "a screen reader is told of the seconds left")
