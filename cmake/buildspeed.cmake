@@ -10,8 +10,10 @@
 # PCH_INSTANTIATE_TEMPLATES, instantiates their templates once); GCC reads the
 # whole file for each source and gains little.
 #
-# Only Qt's and the standard library's headers go in: the program's own
-# change too often.
+# Otherwise only Qt's and the standard library's headers go in: the
+# program's own change too often. The one exception is the tests' fixture
+# (numbrel_test_headers, below), which nearly every suite includes, and with
+# it most of the program's headers: a change there rebuilds the suites anyway.
 
 set(numbrel_qt_headers
     <QAction> <QApplication> <QComboBox> <QFrame> <QGroupBox> <QLabel>
@@ -37,8 +39,9 @@ numbrel_skip_moc_headers(numbrel_app)
 # it need not wait for the libraries a target uses to be built first.
 set_target_properties(numbrel numbrel_app PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
 
-# numbrel_test_headers(<name>): a target that only precompiles the test
-# programs' headers, for them to use with
+# numbrel_test_headers(<name> [<header>...]): a target that only precompiles
+# the test programs' headers, Qt's and the given ones of the tests' own, for
+# them to use with
 #     target_precompile_headers(<test> REUSE_FROM <name>)
 # Made in the tests' folder, so that it is compiled exactly like them.
 function(numbrel_test_headers name)
@@ -50,7 +53,8 @@ function(numbrel_test_headers name)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${name} PRIVATE numbrel Qt6::Test)
     numbrel_warnings(${name})
-    target_precompile_headers(${name} PRIVATE ${numbrel_qt_headers} <QTest>)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_precompile_headers(${name} PRIVATE ${numbrel_qt_headers} <QTest> ${ARGN})
 endfunction()
 
 # numbrel_share_test_headers(<test> <headers>): <test> uses the headers
