@@ -25,13 +25,15 @@ set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
 
 # Three checks spend most of their time waiting, on wine, on a desktop or on
 # apt-get, and are the same for both builds: each runs once, beside the
-# builds, and is collected at the end. The builds and the fuzzers run at a
-# lower priority, so that these checks, which look at the time, get the
-# processor when they need it.
+# builds, and is collected at the end. They watch the clock (the countdown,
+# windows that must appear in time), so where allowed they run at a higher
+# priority than the builds, which then cannot hold them up.
+boost=""
+[ "$(id -u)" -ne 0 ] || boost="nice -n -5"
 background() { # name, log, command...
     name=$1 log=$2
     shift 2
-    "$@" > "$log" 2>&1 &
+    $boost "$@" > "$log" 2>&1 &
     eval "$name=\$!"
 }
 collect() { # title, name, log
@@ -44,30 +46,28 @@ collect() { # title, name, log
 # Packs the plain build (the package is the same for any build type; the
 # Release one is made by tools/package.sh), installs it with apt-get, starts
 # the game from its menu entry under Xvfb and purges it again.
-# shellcheck disable=SC2012
-package() {
-    started=$(date +%s)
+# shellcheck disable=SC2016,SC2012
+package='started=$(date +%s)
     (cd build && cpack -G DEB) &&
         sh tools/check-package.sh "$(ls -t build/numbrel_*.deb | head -n 1)" &&
-        echo "Debian package checked in $(($(date +%s) - started)) seconds"
-}
+        echo "Debian package checked in $(($(date +%s) - started)) seconds"'
 
 echo "== Plain build"
 cmake -S . -B build "$@" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 background wine build/sysinfo_wine.log ctest --test-dir build/tests/sysinfo \
     -R '^sysinfo_wine$' --no-tests=error --output-on-failure
 trap 'wait 2> /dev/null || true' EXIT
-nice cmake --build build -j"$jobs"
+cmake --build build -j"$jobs"
 background desktop build/desktop.log ctest --test-dir build/tests/desktop \
     -R '^desktop$' --no-tests=error --output-on-failure
-background debian build/package.log package
+background debian build/package.log sh -c "$package"
 ctest --test-dir build --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop)$'
 
 echo "== Sanitized build"
 # With the fuzz targets as libFuzzer programs: they replay their seed corpus
 # as tests here, and are the fuzzers below.
 cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF -DNUMBREL_FUZZ=ON
-nice cmake --build build-sanitize -j"$jobs"
+cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop)$'
@@ -77,7 +77,7 @@ echo "== Fuzzing"
 # registry values) under libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer: the three targets run at the same time for 25
 # seconds; any fault fails the run.
-nice sh tests/fuzz/run.sh build-sanitize 25
+sh tests/fuzz/run.sh build-sanitize 25
 
 collect "Windows build under wine" wine build/sysinfo_wine.log
 collect "Desktop tests" desktop build/desktop.log
