@@ -10,8 +10,10 @@
 # PCH_INSTANTIATE_TEMPLATES, instantiates their templates once); GCC reads the
 # whole file for each source and gains little.
 #
-# Only Qt's and the standard library's headers go in: the program's own
-# change too often.
+# Otherwise only Qt's and the standard library's headers go in: the
+# program's own change too often. The one exception is the tests' fixture
+# (numbrel_test_headers, below), which nearly every suite includes, and with
+# it most of the program's headers: a change there rebuilds the suites anyway.
 
 set(numbrel_qt_headers
     <QAction> <QApplication> <QComboBox> <QFrame> <QGroupBox> <QLabel>
@@ -37,8 +39,9 @@ numbrel_skip_moc_headers(numbrel_app)
 # it need not wait for the libraries a target uses to be built first.
 set_target_properties(numbrel numbrel_app PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
 
-# numbrel_test_headers(<name>): a target that only precompiles the test
-# programs' headers, for them to use with
+# numbrel_test_headers(<name> [<header>...]): a target that only precompiles
+# the test programs' headers, Qt's and the given ones of the tests' own, for
+# them to use with
 #     target_precompile_headers(<test> REUSE_FROM <name>)
 # Made in the tests' folder, so that it is compiled exactly like them.
 function(numbrel_test_headers name)
@@ -50,15 +53,38 @@ function(numbrel_test_headers name)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${name} PRIVATE numbrel Qt6::Test)
     numbrel_warnings(${name})
-    target_precompile_headers(${name} PRIVATE ${numbrel_qt_headers} <QTest>)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_precompile_headers(${name} PRIVATE ${numbrel_qt_headers} <QTest> ${ARGN})
 endfunction()
 
 # numbrel_share_test_headers(<test> <headers>): <test> uses the headers
-# precompiled by the target <headers> made with numbrel_test_headers. Also
-# lets moc read the test's sources without waiting for the library to be
-# built: they include nothing that is generated.
+# precompiled by the target <headers> made with numbrel_test_headers.
 function(numbrel_share_test_headers test headers)
     target_precompile_headers(${test} REUSE_FROM ${headers})
-    numbrel_skip_moc_headers(${test})
-    set_target_properties(${test} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+endfunction()
+
+# numbrel_moc_test(<test>): moc for a test program, in place of AUTOMOC. A
+# suite's class (a QObject whose private slots are the test functions) is in
+# its .cpp file, which includes moc's output as "<file name>.moc". moc needs
+# none of the headers to read such a class, and reading them is nearly all
+# of its work: without include paths it takes 0.01 s a file instead of 0.7 s,
+# and writes the same. So a suite must not hide its test functions behind
+# #if on macros that come from headers.
+function(numbrel_moc_test test)
+    set_target_properties(${test} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${test}_moc)
+    get_target_property(sources ${test} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$")
+            get_filename_component(name ${source} NAME_WE)
+            get_filename_component(path ${source} ABSOLUTE)
+            add_custom_command(OUTPUT ${out}/${name}.moc
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+                COMMAND Qt6::moc --no-notes ${path} -o ${out}/${name}.moc
+                DEPENDS ${path} Qt6::moc
+                COMMENT "Running moc on ${name}.cpp" VERBATIM)
+            target_sources(${test} PRIVATE ${out}/${name}.moc)
+        endif()
+    endforeach()
+    target_include_directories(${test} PRIVATE ${out})
 endfunction()

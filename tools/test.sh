@@ -23,32 +23,50 @@ find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -
 set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld-14
 
-# Two tests spend most of their time waiting, on wine or on a desktop, and
-# are the same in both builds: each runs once, beside the builds, and is
-# collected at the end, from a folder of its own that keeps its CTest logs
-# apart.
-background() { # name, build folder, test regex
-    ctest --test-dir "$2" -R "$3" --no-tests=error --output-on-failure > "$2/$1.log" 2>&1 &
-    eval "$1=\$!"
+# Three checks spend most of their time waiting, on wine, on a desktop or on
+# apt-get, and are the same for both builds: each runs once, beside the
+# builds, and is collected at the end. They watch the clock (the countdown,
+# windows that must appear in time), so where allowed they run at a higher
+# priority than the builds, which then cannot hold them up.
+boost=""
+[ "$(id -u)" -ne 0 ] || boost="nice -n -5"
+background() { # name, log, command...
+    name=$1 log=$2
+    shift 2
+    $boost "$@" > "$log" 2>&1 &
+    eval "$name=\$!"
 }
-collect() { # name, build folder
+collect() { # title, name, log
     echo "== $1"
     status=0
-    wait "$(eval echo "\$$1")" || status=$?
-    cat "$2/$1.log"
+    wait "$(eval echo "\$$2")" || status=$?
+    cat "$3"
     [ "$status" -eq 0 ]
 }
+# Packs the plain build (the package is the same for any build type; the
+# Release one is made by tools/package.sh), installs it with apt-get, starts
+# the game from its menu entry under Xvfb and purges it again.
+# shellcheck disable=SC2016,SC2012
+package='started=$(date +%s)
+    (cd build && cpack -G DEB) &&
+        sh tools/check-package.sh "$(ls -t build/numbrel_*.deb | head -n 1)" &&
+        echo "Debian package checked in $(($(date +%s) - started)) seconds"'
 
 echo "== Plain build"
-cmake -S . -B build "$@"
-background wine build/tests/sysinfo '^sysinfo_wine$'
+cmake -S . -B build "$@" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+background wine build/sysinfo_wine.log ctest --test-dir build/tests/sysinfo \
+    -R '^sysinfo_wine$' --no-tests=error --output-on-failure
 trap 'wait 2> /dev/null || true' EXIT
 cmake --build build -j"$jobs"
-background desktop build/tests/desktop '^desktop$'
+background desktop build/desktop.log ctest --test-dir build/tests/desktop \
+    -R '^desktop$' --no-tests=error --output-on-failure
+background debian build/package.log sh -c "$package"
 ctest --test-dir build --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop)$'
 
 echo "== Sanitized build"
-cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF
+# With the fuzz targets as libFuzzer programs: they replay their seed corpus
+# as tests here, and are the fuzzers below.
+cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF -DNUMBREL_FUZZ=ON
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
@@ -57,26 +75,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Fuzzing"
 # The inputs that come from outside (the countdown's text, the settings file,
 # registry values) under libFuzzer with AddressSanitizer and
-# UndefinedBehaviorSanitizer: only the three targets are built, with clang,
-# and they run at the same time for 25 seconds; any fault fails the run.
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DNUMBREL_FUZZ=ON -DNUMBREL_TOOLS=OFF
-cmake --build build-fuzz -j"$jobs" --target numbrel_fuzz
-sh tests/fuzz/run.sh build-fuzz 25
+# UndefinedBehaviorSanitizer: the three targets run at the same time for 25
+# seconds; any fault fails the run.
+sh tests/fuzz/run.sh build-sanitize 25
 
-collect wine build/tests/sysinfo
-collect desktop build/tests/desktop
+collect "Windows build under wine" wine build/sysinfo_wine.log
+collect "Desktop tests" desktop build/desktop.log
+collect "Debian package" debian build/package.log
 trap - EXIT
-
-echo "== Debian package"
-# Packs the plain build (the package is the same for any build type; the
-# Release one is made by tools/package.sh), installs it with apt-get, starts
-# the game from its menu entry under Xvfb and purges it again.
-started=$(date +%s)
-cmake -S . -B build -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games > /dev/null
-(cd build && cpack -G DEB)
-# shellcheck disable=SC2012
-sh tools/check-package.sh "$(ls -t build/numbrel_*.deb | head -n 1)"
-echo "== Debian package checked in $(($(date +%s) - started)) seconds"
 
 echo "== All tests passed"
