@@ -38,15 +38,18 @@ QPixmap picture(const QString& fileName, qreal devicePixelRatio)
 
 QIcon programIcon()
 {
-    // The pictures drawn for each size a desktop asks for.
-    QIcon builtIn;
-    builtIn.addFile(QStringLiteral(":/resources/icon.png"), QSize(32, 32));
-    for (const int size : {16, 22, 24, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/resources/icon%1.png").arg(size), QSize(size, size));
     // Once installed, the program's icon is in the desktop's icon theme under
     // the program's desktop name; a theme may also draw its own.
     const QString installedName = QGuiApplication::desktopFileName();
-    if (installedName.isEmpty())
-        return builtIn;
-    return QIcon::fromTheme(installedName, builtIn);
+    if (!installedName.isEmpty()) {
+        const QIcon themed = QIcon::fromTheme(installedName);
+        if (!themed.isNull() && !themed.availableSizes().isEmpty())
+            return themed;
+    }
+    // Otherwise the pictures drawn for each size a desktop asks for.
+    QIcon builtIn;
+    builtIn.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral("icon.png"))));
+    for (const int size : {16, 22, 24, 48, 64, 128, 256})
+        builtIn.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral("icon%1.png").arg(size))));
+    return builtIn;
 }
