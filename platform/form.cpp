@@ -41,7 +41,11 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
     installAccessibleKinds();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(design.caption);
-    setWindowIcon(programIcon());
+    // The program's icon shows in a title bar and beside it (task bar,
+    // window switcher). A window without a title bar has no use for it, and
+    // the splash is up sooner for not looking it up.
+    if (!(design.flags & Qt::FramelessWindowHint))
+        setWindowIcon(programIcon());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -188,6 +188,42 @@ private Q_SLOTS:
         QCOMPARE(shown, themed ? installed : picture(QStringLiteral("icon.png")));
     }
 
+    // The program's icon goes where a window manager shows it: in a title
+    // bar, and the task bar or switcher beside it. The frameless windows
+    // carry none.
+    void titledWindowsShowTheProgramIcon_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("hasIcon");
+        QTest::newRow("main window") << u"main"_s << true;
+        QTest::newRow("About box") << u"about"_s << true;
+        QTest::newRow("new-number dialog") << u"dialog"_s << false;
+        QTest::newRow("splash") << u"splash"_s << false;
+    }
+    void titledWindowsShowTheProgramIcon()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, hasIcon);
+        TestProgram test;
+        Program& program = *test.program;
+        Form* form = &program.splashWindow();
+        if (window == u"main"_s)
+            form = &program.mainWindow();
+        else if (window == u"about"_s)
+            form = &program.aboutBox();
+        else if (window == u"dialog"_s)
+            form = &program.newNumberDialog();
+        form->load();
+        const QIcon icon = form->window()->windowIcon();
+        QCOMPARE(!icon.isNull(), hasIcon);
+        if (hasIcon) {
+            const QImage shown =
+                icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown, picture(QStringLiteral("icon.png")));
+        }
+        form->unload();
+    }
+
     void marksAreMaroonOnTeal_data()
     {
         QTest::addColumn<QString>("name");

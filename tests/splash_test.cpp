@@ -5,6 +5,7 @@
 #include "windows/splash/frmsplash.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -49,6 +50,30 @@ private Q_SLOTS:
         QCOMPARE(ui(form).Label1->text(), u"Tamblor"_s);
         QCOMPARE(ui(form).Label2->text(), u"Numbrel"_s);
         QVERIFY(form.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    // The headings' face may run wider than the design's: each word must
+    // still show whole, inside the white panel.
+    void headingsShowWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("maker") << u"Label1"_s;
+        QTest::newRow("title") << u"Label2"_s;
+    }
+    void headingsShowWhole()
+    {
+        QFETCH(QString, label);
+        frmSplash& form = start();
+        const auto* heading = control<QLabel>(form, label);
+        QVERIFY(heading);
+        const QRect panel = ui(form).Picture1->rect();
+        QVERIFY(panel.contains(heading->geometry()));
+        // The text starts at the label's left edge; its ink must end inside.
+        const QRect ink = heading->fontMetrics().tightBoundingRect(heading->text());
+        QVERIFY2(ink.left() >= 0 && ink.right() < heading->width(),
+                 qPrintable(u"ink from %1 to %2 px, label %3 px wide"_s.arg(ink.left())
+                                .arg(ink.right())
+                                .arg(heading->width())));
     }
 
     void timerOpensTheMainWindow()

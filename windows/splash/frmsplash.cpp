@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
-#include <algorithm>
 
 namespace
 {
@@ -41,12 +40,11 @@ QLabel* heading(QWidget* parent, const QString& text, qreal points, const QRect&
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, teal);
     label->setPalette(palette);
-    label->setGeometry(where);
-    // The face that stands in for the design's may run wider: give it the
-    // room to the right rather than cut the word.
-    const int room = parent->width() - where.x();
-    if (label->sizeHint().width() > where.width())
-        label->resize(std::min(label->sizeHint().width(), room), where.height());
+    // The face that stands in for the design's may run wider: the text gets
+    // all the room to the right rather than being cut at the design's width.
+    // The label is clear and its text starts on the left, so it looks the
+    // same, and nothing needs to measure the text before the splash is up.
+    label->setGeometry(where.x(), where.y(), parent->width() - where.x(), where.height());
     return label;
 }
 
