@@ -13,13 +13,22 @@
 namespace
 {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+// The atoms for the names, asked for together: one wait for the server
+// rather than one per name, which tells on a remote display.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection,
+                                const std::array<const char*, N>& names)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> found{};
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+    }
     return found;
 }
 
@@ -32,22 +41,25 @@ void askWindowManager(QWidget& window, bool inTaskBar)
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (QGuiApplication::platformName() != QLatin1StringView("xcb") || !connection)
         return;
+    const bool frameless = window.windowFlags() & Qt::FramelessWindowHint;
+    if (inTaskBar && !frameless)
+        return; // Qt's own hints say all there is to say
     const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto [skipTaskbar, skipPager, state, motif] =
+        atoms<4>(connection, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                              "_NET_WM_STATE", "_MOTIF_WM_HINTS"});
 
     if (!inTaskBar) {
         // Qt keeps the states found on a hidden window when it shows it.
-        const std::array<xcb_atom_t, 2> states = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                                  atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom(connection, "_NET_WM_STATE"),
-                            XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
-                            states.data());
+        const std::array<xcb_atom_t, 2> states = {skipTaskbar, skipPager};
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(states.size()), states.data());
     }
-    if (window.windowFlags() & Qt::FramelessWindowHint) {
+    if (frameless) {
         // Motif hints: decorations given, and none of them. Qt writes none
         // for a splash window, which some window managers then decorate.
         constexpr std::uint32_t decorationsGiven = 2;
         const std::array<std::uint32_t, 5> hints = {decorationsGiven, 0, 0, 0, 0};
-        const xcb_atom_t motif = atom(connection, "_MOTIF_WM_HINTS");
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32,
                             static_cast<std::uint32_t>(hints.size()), hints.data());
     }
