@@ -1,8 +1,9 @@
 # Debian packages Numbrel needs to build, run and test. Sourced by run.sh
 # and test.sh; installs what is missing, as root or through sudo.
 
+# libx11-dev and libxdamage-dev are for the start-up benchmark (bench/).
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libx11-dev
-    qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
+    libxdamage-dev qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
 # The test command builds with Ninja, Clang and lld, and checks the format
 # with clang-format (14, as .clang-format expects). Clang also builds the fuzz
 # targets; libclang-rt-14-dev holds its libFuzzer and sanitizer runtimes,

@@ -1,20 +1,23 @@
 // Start-up benchmark: how long a program takes from its start to its first
 // window on the screen, and how much memory it has taken by then.
 //
-//   benchmark_startup [--runs N] [--settle MS] <program> <baseline>
+//   benchmark_startup [--runs N] [--settle MS] <program> <baseline>...
 //
-// Starts an X server of its own (Xvfb, without a window manager) and on it
-// starts <program> and <baseline> in turn, N times each after one run each to
-// warm up, in the order ABBA so that neither always goes first. A run times
-// from just before the program is started to the X server's report that its
-// first top-level window was mapped; the program then has MS milliseconds to
-// paint it before it is stopped, and its peak memory (VmHWM) is read just
-// before. Prints the medians and the ratios program / baseline.
+// Starts an X server of its own (Xvfb, without a window manager) and a
+// session bus of its own, as a desktop has, and on them starts <program> and
+// each <baseline> in turn, N times each after one run each to warm up, in an
+// order that changes from round to round (ABBA for two). A run times from just before
+// the program is started to the X server's report that its first top-level
+// window was mapped, and to the first drawing in a mapped window (what the
+// player first sees in it). The program then has MS milliseconds to paint
+// before it is stopped, and its peak memory (VmHWM) is read just before.
+// Prints the medians and the ratios program / baseline for each baseline.
 //
 // Each run gets an empty home, configuration and runtime folder, so no
 // settings are read or written.
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -104,6 +107,59 @@ private:
     std::string name_;
 };
 
+// A D-Bus session bus of its own. Without one, every Qt program tries to
+// start one at its first call (dbus-launch) and waits for that to fail, which
+// no desktop makes it do.
+class SessionBus
+{
+public:
+    SessionBus()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            fail("pipe: " + std::string(std::strerror(errno)));
+        pid_ = fork();
+        if (pid_ < 0)
+            fail("fork: " + std::string(std::strerror(errno)));
+        if (pid_ == 0) {
+            close(ready[0]);
+            const std::string fd = "--print-address=" + std::to_string(ready[1]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // The daemon writes its address when clients can connect.
+        char c;
+        while (read(ready[0], &c, 1) == 1 && c != '\n')
+            address_ += c;
+        close(ready[0]);
+        if (address_.empty()) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            fail("dbus-daemon did not start (is the package dbus installed?)");
+        }
+    }
+
+    ~SessionBus()
+    {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    SessionBus(const SessionBus&) = delete;
+    SessionBus& operator=(const SessionBus&) = delete;
+
+    const std::string& address() const { return address_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string address_;
+};
+
 // Empty folders for one run of a program, removed afterwards.
 class Scratch
 {
@@ -134,7 +190,8 @@ private:
 };
 
 struct Sample {
-    double milliseconds;
+    double mapped; // ms to the first window mapped
+    double drawn;  // ms to the first drawing in a mapped window
     double peakKiB;
 };
 
@@ -150,17 +207,28 @@ std::optional<double> peakMemory(pid_t pid)
     return std::nullopt;
 }
 
+// Windows can go before the benchmark gets to them (a damage watch asked for
+// a window already destroyed): such errors are no reason to stop.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 class Bench
 {
 public:
-    Bench(const std::string& display, int settleMilliseconds)
-        : displayName_(display), settle_(settleMilliseconds)
+    Bench(const std::string& display, const std::string& busAddress, int settleMilliseconds)
+        : displayName_(display), busAddress_(busAddress), settle_(settleMilliseconds)
     {
         display_ = XOpenDisplay(display.c_str());
         if (!display_)
             fail("cannot connect to " + display);
-        // Top-level windows are the root window's children: their mapping
-        // is reported to whoever watches the root's structure.
+        int damageError = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &damageError))
+            fail("the X server has no DAMAGE extension");
+        XSetErrorHandler(ignoreXError);
+        // Top-level windows are the root window's children: their creation
+        // and mapping are reported to whoever watches the root's structure.
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
         XSync(display_, False);
     }
@@ -181,8 +249,8 @@ public:
         if (pid == 0)
             startProgram(program, scratch);
 
-        const std::optional<double> mapped = waitForFirstMap(pid, start);
-        if (!mapped) {
+        const std::optional<Shown> shown = waitForFirstWindow(pid, start);
+        if (!shown) {
             stop(pid);
             fail(program + " showed no window within 30 s");
         }
@@ -194,13 +262,19 @@ public:
         }
         const std::optional<double> peak = peakMemory(pid);
         const double rusagePeak = stop(pid);
-        return {*mapped, peak.value_or(rusagePeak)};
+        return {shown->mapped, shown->drawn, peak.value_or(rusagePeak)};
     }
 
 private:
+    struct Shown {
+        double mapped;
+        double drawn;
+    };
+
     [[noreturn]] void startProgram(const std::string& program, const Scratch& scratch)
     {
         setenv("DISPLAY", displayName_.c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("HOME", scratch.path("home").c_str(), 1);
         setenv("XDG_CONFIG_HOME", scratch.path("config").c_str(), 1);
@@ -216,17 +290,33 @@ private:
         _exit(127);
     }
 
-    // Milliseconds from start to the first window mapped, or nothing when
-    // the program ends or 30 s pass first.
-    std::optional<double> waitForFirstMap(pid_t pid, Clock::time_point start)
+    // Milliseconds from start to the first window mapped and to the first
+    // drawing in a mapped window, or nothing when the program ends or 30 s
+    // pass first.
+    std::optional<Shown> waitForFirstWindow(pid_t pid, Clock::time_point start)
     {
+        std::optional<double> mappedAt;
+        std::vector<Window> mapped;
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         while (millisecondsSince(start) < 30000) {
             while (XPending(display_)) {
                 XEvent event;
                 XNextEvent(display_, &event);
-                if (event.type == MapNotify)
-                    return millisecondsSince(start);
+                if (event.type == CreateNotify) {
+                    // Watched from its creation on, before the program can
+                    // map it, let alone draw in it. Reports the first change.
+                    XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty);
+                    XFlush(display_);
+                } else if (event.type == MapNotify) {
+                    mapped.push_back(event.xmap.window);
+                    if (!mappedAt)
+                        mappedAt = millisecondsSince(start);
+                } else if (event.type == damageEvent_ + XDamageNotify) {
+                    const Window drawn =
+                        reinterpret_cast<const XDamageNotifyEvent&>(event).drawable;
+                    if (std::find(mapped.begin(), mapped.end(), drawn) != mapped.end())
+                        return Shown{*mappedAt, millisecondsSince(start)};
+                }
             }
             if (waitpid(pid, nullptr, WNOHANG) == pid)
                 return std::nullopt;
@@ -255,7 +345,9 @@ private:
     }
 
     Display* display_ = nullptr;
+    int damageEvent_ = 0;
     std::string displayName_;
+    std::string busAddress_;
     int settle_;
 };
 
@@ -304,9 +396,9 @@ try {
         else
             programs.push_back(arg);
     }
-    if (programs.size() != 2) {
+    if (programs.size() < 2) {
         std::fprintf(stderr, "usage: benchmark_startup [--runs N] [--settle MS] <program> "
-                             "<baseline>\n");
+                             "<baseline>...\n");
         return 2;
     }
     for (const std::string& program : programs) {
@@ -316,40 +408,61 @@ try {
     std::signal(SIGPIPE, SIG_IGN);
 
     XServer server;
-    Bench bench(server.name(), settle);
-    std::vector<Sample> samples[2];
+    SessionBus bus;
+    Bench bench(server.name(), bus.address(), settle);
+    const std::size_t count = programs.size();
+    std::vector<std::vector<Sample>> samples(count);
     // One run each to warm up the file cache and the font cache.
-    bench.run(programs[0]);
-    bench.run(programs[1]);
+    for (const std::string& program : programs)
+        bench.run(program);
+    // Each round starts with another program and goes the other way round
+    // than the one before (ABBA for two), so that none always goes first or
+    // always follows the same one.
     for (int round = 0; round < runs; ++round) {
-        const int first = round % 2;
-        for (const int which : {first, 1 - first})
+        for (std::size_t step = 0; step < count; ++step) {
+            const std::size_t offset = static_cast<std::size_t>(round / 2) + step;
+            const std::size_t which =
+                round % 2 == 0 ? offset % count : (count - 1 - offset % count);
             samples[which].push_back(bench.run(programs[which]));
+        }
     }
 
-    Summary time[2];
-    Summary memory[2];
-    for (int which = 0; which < 2; ++which) {
-        std::vector<double> ms;
+    struct Summaries {
+        Summary mapped;
+        Summary drawn;
+        Summary memory;
+    };
+    std::vector<Summaries> results;
+    for (const std::vector<Sample>& runsOfOne : samples) {
+        std::vector<double> mappedMs;
+        std::vector<double> drawnMs;
         std::vector<double> mib;
-        for (const Sample& s : samples[which]) {
-            ms.push_back(s.milliseconds);
-            mib.push_back(s.peakKiB / 1024);
+        for (const Sample& sample : runsOfOne) {
+            mappedMs.push_back(sample.mapped);
+            drawnMs.push_back(sample.drawn);
+            mib.push_back(sample.peakKiB / 1024);
         }
-        time[which] = summarize(ms);
-        memory[which] = summarize(mib);
+        results.push_back({summarize(mappedMs), summarize(drawnMs), summarize(mib)});
     }
     const auto name = [](const std::string& path) {
         return std::filesystem::path(path).filename().string();
     };
     std::printf("Start-up on Xvfb, %d runs each, median (interquartile range):\n", runs);
-    for (int which = 0; which < 2; ++which)
-        std::printf("  %-16s first window %7.1f ms (%.1f)   peak memory %6.1f MiB (%.1f)\n",
-                    name(programs[which]).c_str(), time[which].median, time[which].spread,
-                    memory[which].median, memory[which].spread);
-    std::printf("  %s / %s: time %.3f, memory %.3f\n", name(programs[0]).c_str(),
-                name(programs[1]).c_str(), time[0].median / time[1].median,
-                memory[0].median / memory[1].median);
+    std::printf("  %-28s %18s %18s %18s\n", "", "window mapped", "first drawn", "peak memory");
+    for (std::size_t which = 0; which < count; ++which) {
+        const Summaries& r = results[which];
+        std::printf("  %-28s %8.1f ms (%4.1f) %8.1f ms (%4.1f) %7.1f MiB (%.1f)\n",
+                    name(programs[which]).c_str(), r.mapped.median, r.mapped.spread, r.drawn.median,
+                    r.drawn.spread, r.memory.median, r.memory.spread);
+    }
+    for (std::size_t baseline = 1; baseline < count; ++baseline) {
+        const Summaries& a = results[0];
+        const Summaries& b = results[baseline];
+        std::printf("  %-28s %18.3f %18.3f %18.3f\n",
+                    (name(programs[0]) + " / " + name(programs[baseline])).c_str(),
+                    a.mapped.median / b.mapped.median, a.drawn.median / b.drawn.median,
+                    a.memory.median / b.memory.median);
+    }
     return 0;
 } catch (const std::exception& e) {
     std::fprintf(stderr, "benchmark_startup: %s\n", e.what());
