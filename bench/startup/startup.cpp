@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
@@ -54,111 +55,79 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// An Xvfb of its own, on the first free display.
-class XServer
+// A server of the benchmark's own, stopped with it. It is told a pipe's
+// descriptor on its command line and writes one line there once clients can
+// connect: where to reach it.
+class Server
 {
 public:
-    XServer()
+    // `commandLine` gives the server's arguments for the pipe's descriptor.
+    Server(const std::function<std::vector<std::string>(int)>& commandLine,
+           const std::string& package)
     {
         int ready[2];
         if (pipe(ready) != 0)
             fail("pipe: " + std::string(std::strerror(errno)));
+        const std::vector<std::string> arguments = commandLine(ready[1]);
         pid_ = fork();
         if (pid_ < 0)
             fail("fork: " + std::string(std::strerror(errno)));
         if (pid_ == 0) {
             close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            std::vector<char*> argv;
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         close(ready[1]);
-        // Xvfb writes its display number when clients can connect.
-        std::string number;
-        char c;
-        while (read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (number.empty()) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            fail("Xvfb did not start (is the package xvfb installed?)");
-        }
-        name_ = ":" + number;
-    }
-
-    ~XServer()
-    {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    const std::string& name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
-
-// A D-Bus session bus of its own. Without one, every Qt program tries to
-// start one at its first call (dbus-launch) and waits for that to fail, which
-// no desktop makes it do.
-class SessionBus
-{
-public:
-    SessionBus()
-    {
-        int ready[2];
-        if (pipe(ready) != 0)
-            fail("pipe: " + std::string(std::strerror(errno)));
-        pid_ = fork();
-        if (pid_ < 0)
-            fail("fork: " + std::string(std::strerror(errno)));
-        if (pid_ == 0) {
-            close(ready[0]);
-            const std::string fd = "--print-address=" + std::to_string(ready[1]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        // The daemon writes its address when clients can connect.
         char c;
         while (read(ready[0], &c, 1) == 1 && c != '\n')
             address_ += c;
         close(ready[0]);
         if (address_.empty()) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            fail("dbus-daemon did not start (is the package dbus installed?)");
+            stop();
+            fail(arguments[0] + " did not start (is the package " + package + " installed?)");
         }
     }
 
-    ~SessionBus()
+    ~Server() { stop(); }
+
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    const std::string& address() const { return address_; }
+
+private:
+    void stop()
     {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
 
-    SessionBus(const SessionBus&) = delete;
-    SessionBus& operator=(const SessionBus&) = delete;
-
-    const std::string& address() const { return address_; }
-
-private:
     pid_t pid_ = -1;
     std::string address_;
 };
+
+// An Xvfb on the first free display; its address is the display's number.
+std::vector<std::string> xvfb(int ready)
+{
+    const std::string fd = std::to_string(ready);
+    return {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+}
+
+// A D-Bus session bus. Without one, every Qt program tries to start one at
+// its first call (dbus-launch) and waits for that to fail, which no desktop
+// makes it do.
+std::vector<std::string> sessionBus(int ready)
+{
+    return {"dbus-daemon", "--session", "--nofork", "--nopidfile",
+            "--print-address=" + std::to_string(ready)};
+}
 
 // Empty folders for one run of a program, removed afterwards.
 class Scratch
@@ -407,9 +376,9 @@ try {
     }
     std::signal(SIGPIPE, SIG_IGN);
 
-    XServer server;
-    SessionBus bus;
-    Bench bench(server.name(), bus.address(), settle);
+    const Server xServer(xvfb, "xvfb");
+    const Server bus(sessionBus, "dbus");
+    Bench bench(":" + xServer.address(), bus.address(), settle);
     const std::size_t count = programs.size();
     std::vector<std::vector<Sample>> samples(count);
     // One run each to warm up the file cache and the font cache.
