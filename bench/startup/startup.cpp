@@ -221,7 +221,7 @@ public:
         const std::optional<Shown> shown = waitForFirstWindow(pid, start);
         if (!shown) {
             stop(pid);
-            fail(program + " showed no window within 30 s");
+            fail(program + " mapped and drew no window within 30 s");
         }
         // Let it paint what it has mapped, as a player would see it.
         const Clock::time_point settled = Clock::now();
