@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build speed.
 #
 # Precompiled headers. Reading Qt's headers, and instantiating their

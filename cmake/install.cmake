@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Numbrel on a Linux desktop with `cmake --install`, and its Debian
 # package with `cpack -G DEB` (see tools/package.sh): the game, its desktop
 # entry, AppStream metadata, icon and man page. The desktop knows the game by

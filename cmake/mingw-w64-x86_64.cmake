@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (package
 # mingw-w64):
 #   cmake -S <source> -B <build> -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake

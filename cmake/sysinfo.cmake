@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # numbrel_sysinfo: finds and starts the system-information tool. Standard C++
 # only (no Qt), so the same sources also build for Windows with mingw-w64:
 # tests/wine/CMakeLists.txt includes this file too, so the list is kept here

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's translations: Qt Linguist files in translations/, compiled by
 # lrelease and built into the program under :/i18n. After changing texts in
 # the code, `cmake --build <build> --target numbrel_lupdate` brings the .ts

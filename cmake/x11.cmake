@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On X11 the windows tell the window manager what Qt cannot (platform/
 # windowhints.cpp): they talk to the X server through xcb, as Qt does.
 if(UNIX AND NOT APPLE)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology, such as a screen reader, is given: each window
 // as a window or a dialog with its title, every control with a name, and the
 // status bar's panels by their texts. (The change notices themselves reach a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Setting the application up: the names the desktop and the settings store
 // know it by, and the translations that follow the locale.
 

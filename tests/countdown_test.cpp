@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The countdown: one tick a second takes a second off the time left, and at
 // zero the entry is guessed for the player; the Timer option turns it off.
 

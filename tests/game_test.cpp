@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing a game in the main window: the digit pad, Clear, the Guess button
 // and Enter, hints and pictures, the tries, the end of a game.
 

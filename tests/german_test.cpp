@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in German, as a player whose system speaks German sees it: the
 // main window, the hints, the end of a game, the new-number dialog and the
 // About box. The settings store keeps its English keys and values.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The INI text of the settings file: what each line means, how a change is
 // written, and that everything else in the file is kept byte for byte.
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program headless, with its own empty home, configuration and
 # runtime folders, so that no test reads or writes a real user's settings.
 set -eu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing from the keyboard: the digit keys press the pad, Backspace takes
 // back a digit, Delete clears, wherever the focus is, except in the time-left
 // box, which the player may edit.

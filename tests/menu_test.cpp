@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu bar and its shortcuts, pressed as keys in the main window, and
 // closing the main window, which closes the program.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real message box: modal, titled with the program's name, one OK
 // button, and it holds the procedure that shows it until it is dismissed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The new-number dialog: the levels, New and Cancel, and the game variables
 // it keeps while closed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The remembered options: the main window restores the Timer and List Guesses
 // options when it opens and stores them when it closes.
 

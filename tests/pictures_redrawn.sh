@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws every picture with drawpictures into a scratch folder and checks
 # that resources/ holds exactly those pictures, byte for byte.
 #   pictures_redrawn.sh <drawpictures> <resources folder>

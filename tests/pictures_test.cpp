@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures, as compiled in: sizes, colours and the promises
 // they make to each other (the down arrow is the up arrow flipped).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player who does anything at all, in any order: thousands of random
 // clicks, keys, menu commands, countdown ticks, dialog choices and closed
 // windows, with the invariants a player relies on checked after every step.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules that need no window: hints, the entry's value, the countdown's
 // number text, the difficulty levels and the twips conversion.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file under faults. Whatever is in the file's place and
 // whatever the disk does, the program starts (with the defaults where the
 // file holds no settings it may read), plays and ends; a save changes only

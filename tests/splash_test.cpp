@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up window: the program starts with it, only its timer closes it,
 // and then the main window opens with the first game.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored "List Guesses" text read as a truth value: "True" and "False"
 // as the program writes them or in another letter case, numbers true when
 // they are not zero, and anything else false.

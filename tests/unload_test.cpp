@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Once a window has closed, nothing that was already on its way to it may
 // reach a procedure: a button released after the close, a key, a shortcut or menu
 // command the window system had queued, a timer tick that was due, or a press

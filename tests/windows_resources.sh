@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Windows resources of the executable (icon and version record)
 # with mingw-w64 and checks the version texts that end up in them.
 #   windows_resources.sh <windres> <numbrel.rc> <scratch folder>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package the way a player's system meets it: validates its
 # desktop entry, AppStream metadata and man page, installs it with apt-get,
 # starts the game from the desktop entry's Exec line under Xvfb and waits for

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Numbrel, build-package/numbrel_<version>_<arch>.deb:
 # a Release build of the game, installed under /usr with the game itself in
 # /usr/games, as Debian keeps its games.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages Numbrel needs to build, run and test. Sourced by run.sh
 # and test.sh; installs what is missing, as root or through sudo.
 

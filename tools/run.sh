@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Numbrel needs, builds it and starts the game.
 set -eu
 cd "$(dirname "$0")/.."

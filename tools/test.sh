@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Numbrel needs, builds it twice (plain, and with the address
 # and undefined-behaviour sanitizers) and runs every test headless: the
 # Windows system-information tests under wine, the desktop tests under a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest Qt Widgets program with a word in its window: what the
 // benchmark also compares the game's start-up with. Showing text costs any
 // program the fonts (fontconfig, FreeType, HarfBuzz), which the bare window

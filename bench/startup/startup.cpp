@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up benchmark: how long a program takes from its start to its first
 // window on the screen, and how much memory it has taken by then.
 //

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The desktop the tests play on, and the player's hands and eyes.
 
 A private X server (Xvfb) with openbox as window manager and an accessibility

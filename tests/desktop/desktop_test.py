@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Numbrel as a player meets it on a desktop: the real program under openbox,
 played with real key presses and clicks, read back as a screen reader and a
 window manager see it. What the rules say is tested offscreen; this covers

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the desktop tests against the real program: on an X server of their
 # own, under openbox, with their own session and accessibility buses, in an
 # empty home. Nothing here touches the user's display, buses or settings.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Checks of the properties a fuzz target holds its code to. A broken property

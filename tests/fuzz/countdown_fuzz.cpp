@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The countdown's text: whatever the player types in the time box, and
 // whatever number a tick makes of it.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target on the files it is given, and on every file in the
 // folders it is given: the seed corpus and the inputs that once broke it, as
 // an ordinary test without libFuzzer.

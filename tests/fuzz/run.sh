@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the libFuzzer targets in BUILD (a build folder configured with
 # NUMBREL_FUZZ=ON) at the same time, each for SECONDS, starting from its seed
 # corpus. Fails when any of them finds a crash, a sanitizer report, a broken

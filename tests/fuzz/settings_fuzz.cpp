@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored options: the settings file's text as the store parses and
 // writes it, and the "List Guesses" text as a truth value.
 //

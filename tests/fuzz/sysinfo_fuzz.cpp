@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The registry values the About box reads to find the system-information
 // tool, from a registry that may return any type, size and bytes, and may lie
 // about the size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A tiny test harness without dependencies, so the same tests build natively and for Windows.

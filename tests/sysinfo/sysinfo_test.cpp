@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the System Info lookup: GetKeyValue and StartSysInfo over a table-driven fake registry,
 // the system file test on real files, and PathRegistry on search paths built in temporary folders.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands in for the system-information tool in the wine tests. When started it leaves a mark: a
 // file mark-<process id>.txt in the folder named by NUMBREL_MARK_DIR, holding this program's own
 // path on the first line and its command line on the second. Copies of it under different names

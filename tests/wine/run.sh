@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the System Info lookup for Windows with mingw-w64 and tests it under wine, in a fresh
 # wine prefix, against wine's own registry (arranged with its reg.exe) and real process starts.
 #

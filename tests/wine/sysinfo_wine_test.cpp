@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The System Info lookup on Windows (run under wine by run.sh): the real registry, the real file
 // test and real process starts. run.sh arranges the registry with reg.exe and then runs one phase:
 //

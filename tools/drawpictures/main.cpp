@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // drawpictures: draws Numbrel's pictures (program icon, hint pictures and the
 // sky behind the "new number" dialog) and writes them into a directory.
 //
