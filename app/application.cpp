@@ -13,6 +13,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -46,7 +50,71 @@ void installTranslations(QApplication& app, const QLocale& locale)
     installTranslator(app, locale, QStringLiteral("numbrel"), QStringLiteral(":/i18n"));
 }
 
+// Messages Qt gives while it opens the display, held back until it is known
+// whether it could: a failure is then told in one line of the program's own.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler handlerBefore = nullptr;
+
+void holdWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt would abort() here. Nothing of the program exists yet.
+        const QString line = displayFailure(qEnvironmentVariable("DISPLAY"),
+                                            qEnvironmentVariable("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
 } // namespace
+
+bool asksOnlyForInformation(int argc, const char* const argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--")
+            break;
+        for (const std::string_view option :
+             {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (argument == option)
+                return true;
+    }
+    return false;
+}
+
+QString displayFailure(const QString& display, const QString& waylandDisplay)
+{
+    const QString start = QStringLiteral("numbrel: cannot open the display");
+    if (display.isEmpty() && waylandDisplay.isEmpty())
+        return start + QStringLiteral(": neither DISPLAY nor WAYLAND_DISPLAY is set");
+    QStringList tried;
+    if (!waylandDisplay.isEmpty())
+        tried << QStringLiteral("WAYLAND_DISPLAY=") + waylandDisplay;
+    if (!display.isEmpty())
+        tried << QStringLiteral("DISPLAY=") + display;
+    return start + QStringLiteral(" (") + tried.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
+{
+    // The help and the version are shown without any display.
+    if (asksOnlyForInformation(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    handlerBefore = qInstallMessageHandler(holdWhileOpening);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(handlerBefore);
+    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    return app;
+}
 
 void setUpApplication(QApplication& app, const QLocale& locale)
 {
@@ -69,10 +137,23 @@ void setUpApplication(QApplication& app, const QLocale& locale)
 
 void readCommandLine(const QApplication& app)
 {
+    const QString license = QString::fromUtf8(NumbrelApplication::LicenseLine);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Numbrel, a number guessing game."));
+        QCoreApplication::translate("CommandLine", "Numbrel, a number guessing game.") +
+        QLatin1Char('\n') + license);
     parser.addHelpOption();
-    parser.addVersionOption();
+    // Qt's own version option, with the licence under the version.
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("QCommandLineParser", "Displays version information."));
+    parser.addOption(version);
     parser.process(app);
+    if (parser.isSet(version)) {
+        const QString text = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                             QCoreApplication::applicationVersion() + QLatin1Char('\n') + license +
+                             QLatin1Char('\n');
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        std::exit(EXIT_SUCCESS);
+    }
 }

@@ -3,8 +3,25 @@
 
 #pragma once
 
+#include <memory>
+
 class QApplication;
 class QLocale;
+class QString;
+
+// Makes the application and opens its display. When no display can be
+// opened, says so in one line (displayFailure) and ends the program with
+// status 1. Qt's own options (such as -platform or -style) are taken here.
+// The help and the version need no display: a command line that asks for one
+// of them is answered on Qt's offscreen platform.
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv);
+
+// Whether the command line asks for the help or the version (before a "--").
+bool asksOnlyForInformation(int argc, const char* const argv[]);
+
+// The line that tells why the display could not be opened, from the displays
+// the environment names (empty where it names none).
+QString displayFailure(const QString& display, const QString& waylandDisplay);
 
 // Sets the application up as the program runs it: its name and version, the
 // desktop entry it is known by, the windows' font, who decides when it ends,
@@ -13,7 +30,7 @@ class QLocale;
 // the earlier call are dropped.
 void setUpApplication(QApplication& app, const QLocale& locale);
 
-// Reads the command line. --help and --version are answered and end the
-// program; an unknown option ends it with a message. Qt's own options (such
-// as -platform or -style) have been taken by QApplication before.
+// Reads the command line. --help and --version are answered, each with the
+// licence, and end the program; an unknown option ends it with a message.
+// Qt's own options have been taken by openDisplay before.
 void readCommandLine(const QApplication& app);

@@ -9,9 +9,9 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    setUpApplication(app, QLocale::system());
-    readCommandLine(app);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    setUpApplication(*app, QLocale::system());
+    readCommandLine(*app);
 
     Program program(Services::system());
     program.setOnEnd([] { QApplication::quit(); });

@@ -8,6 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
+// Where the program is run: on the test's offscreen platform, as over SSH with
+// no display at all, or with a display that cannot be reached.
+enum class Screen { Offscreen, None, Unreachable };
+Q_DECLARE_METATYPE(Screen)
+
 class CommandLineTest : public QObject
 {
     Q_OBJECT
@@ -19,13 +24,20 @@ class CommandLineTest : public QObject
     };
 
     // Runs the program with the arguments and the language settings given,
-    // the rest of the environment as the test's (headless).
-    static Run run(const QStringList& arguments, const QString& language)
+    // the rest of the environment as the test's but for the display.
+    static Run run(const QStringList& arguments, const QString& language,
+                   Screen display = Screen::Offscreen)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s})
             environment.remove(name);
         environment.insert(u"LC_ALL"_s, language);
+        if (display != Screen::Offscreen) {
+            for (const QString& name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
+                environment.remove(name);
+        }
+        if (display == Screen::Unreachable)
+            environment.insert(u"DISPLAY"_s, u":4711"_s);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(NUMBREL_EXECUTABLE), arguments);
@@ -43,50 +55,109 @@ class CommandLineTest : public QObject
     }
 
 private Q_SLOTS:
-    // Qt's own options are taken by Qt before the program reads the rest.
+    // Qt's own options are taken by Qt before the program reads the rest. The
+    // version needs no display.
     void version_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("--version") << QStringList{u"--version"_s};
-        QTest::newRow("-v") << QStringList{u"-v"_s};
-        QTest::newRow("after -platform") << QStringList{u"-platform"_s, u"offscreen"_s, u"-v"_s};
+        QTest::addColumn<Screen>("display");
+        const QList<std::pair<const char*, Screen>> displays{
+            {"offscreen", Screen::Offscreen},
+            {"no display", Screen::None},
+            {"unreachable display", Screen::Unreachable}};
+        const QList<std::pair<const char*, QStringList>> commandLines{
+            {"--version", {u"--version"_s}},
+            {"-v", {u"-v"_s}},
+            {"after -style", {u"-style"_s, u"fusion"_s, u"--version"_s}},
+            {"before -reverse", {u"--version"_s, u"-reverse"_s}}};
+        for (const auto& [where, display] : displays) {
+            for (const auto& [name, arguments] : commandLines)
+                QTest::addRow("%s, %s", name, where) << arguments << display;
+        }
+        QTest::newRow("after -platform")
+            << QStringList{u"-platform"_s, u"offscreen"_s, u"-v"_s} << Screen::None;
         QTest::newRow("after --platform")
-            << QStringList{u"--platform"_s, u"offscreen"_s, u"--version"_s};
-        QTest::newRow("after -style") << QStringList{u"-style"_s, u"fusion"_s, u"--version"_s};
-        QTest::newRow("before -reverse") << QStringList{u"--version"_s, u"-reverse"_s};
+            << QStringList{u"--platform"_s, u"offscreen"_s, u"--version"_s} << Screen::None;
     }
     void version()
     {
         QFETCH(QStringList, arguments);
-        const Run result = run(arguments, u"C"_s);
+        QFETCH(Screen, display);
+        const Run result = run(arguments, u"C"_s, display);
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.out, u"Numbrel 1.2.7\n"_s);
+        QCOMPARE(result.out, u"Numbrel 1.2.7\n"
+                             u"License GPL-3.0-or-later: GNU GPL version 3 or later "
+                             u"<https://gnu.org/licenses/gpl.html>.\n"_s);
+        QCOMPARE(result.err, QString());
     }
 
     void help_data()
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("language");
+        QTest::addColumn<Screen>("display");
         QTest::addColumn<QStringList>("shown");
-        const QStringList options{u"-h, --help"_s, u"--help-all"_s, u"-v, --version"_s};
-        QTest::newRow("English") << u"--help"_s << u"en_US.UTF-8"_s
+        const QString license = u"License GPL-3.0-or-later: GNU GPL version 3 or later"_s;
+        const QStringList options{u"-h, --help"_s, u"--help-all"_s, u"-v, --version"_s, license};
+        QTest::newRow("English") << u"--help"_s << u"en_US.UTF-8"_s << Screen::Offscreen
                                  << (QStringList{u"Numbrel, a number guessing game."_s} + options);
-        QTest::newRow("German") << u"--help"_s << u"de_DE.UTF-8"_s
+        QTest::newRow("German") << u"--help"_s << u"de_DE.UTF-8"_s << Screen::Offscreen
                                 << (QStringList{u"Numbrel, ein Zahlenratespiel."_s} + options);
         QTest::newRow("with Qt's")
-            << u"--help-all"_s << u"C"_s
+            << u"--help-all"_s << u"C"_s << Screen::Offscreen
             << (options + QStringList{u"--platform"_s, u"--platformtheme"_s, u"--reverse"_s});
+        QTest::newRow("no display")
+            << u"--help"_s << u"en_US.UTF-8"_s << Screen::None
+            << (QStringList{u"Numbrel, a number guessing game."_s} + options);
+        QTest::newRow("-h, unreachable display")
+            << u"-h"_s << u"de_DE.UTF-8"_s << Screen::Unreachable
+            << (QStringList{u"Numbrel, ein Zahlenratespiel."_s} + options);
+        QTest::newRow("with Qt's, no display")
+            << u"--help-all"_s << u"C"_s << Screen::None
+            << (options + QStringList{u"--platform"_s, u"--reverse"_s});
     }
     void help()
     {
         QFETCH(QString, option);
         QFETCH(QString, language);
+        QFETCH(Screen, display);
         QFETCH(QStringList, shown);
-        const Run result = run({option}, language);
+        const Run result = run({option}, language, display);
         QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, QString());
         for (const QString& text : shown)
             QVERIFY2(result.out.contains(text),
                      qPrintable(u"missing: "_s + text + u"\n"_s + result.out));
+    }
+
+    // A start that needs the display, without one: one line that says so,
+    // and status 1 rather than Qt's abort.
+    void withoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Screen>("display");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << QStringList{} << Screen::None
+                              << u"numbrel: cannot open the display: "
+                                 u"neither DISPLAY nor WAYLAND_DISPLAY is set\n"_s;
+        QTest::newRow("unreachable") << QStringList{} << Screen::Unreachable
+                                     << u"numbrel: cannot open the display (DISPLAY=:4711)\n"_s;
+        QTest::newRow("a Qt option, unreachable")
+            << QStringList{u"-reverse"_s} << Screen::Unreachable
+            << u"numbrel: cannot open the display (DISPLAY=:4711)\n"_s;
+        QTest::newRow("an option after --") << QStringList{u"--"_s, u"--version"_s} << Screen::None
+                                            << u"numbrel: cannot open the display: "
+                                               u"neither DISPLAY nor WAYLAND_DISPLAY is set\n"_s;
+    }
+    void withoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Screen, display);
+        QFETCH(QString, said);
+        const Run result = run(arguments, u"C"_s, display);
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err, said);
+        QCOMPARE(result.out, QString());
     }
 
     void unknownOption()
