@@ -6,11 +6,13 @@
 # the name NUMBREL_APP_ID, which names each of them.
 include(GNUInstallDirs)
 
-# The day this version was released.
-set(NUMBREL_RELEASE_DATE "2026-12-13")
+# The release notes, and the day this version was released.
+include(cmake/releases.cmake)
 set(NUMBREL_HOMEPAGE "https://github.com/tamblor/numbrel")
+# The screenshot software centres show, kept in docs/ of the repository.
+set(NUMBREL_SCREENSHOT docs/main-window.png)
 set(NUMBREL_SCREENSHOT_URL
-    "https://raw.githubusercontent.com/tamblor/numbrel/main/docs/screenshot.png")
+    "https://raw.githubusercontent.com/tamblor/numbrel/main/${NUMBREL_SCREENSHOT}")
 
 # The game finds Qt where the system keeps it: no run path of its own (Qt's
 # project setup would add $ORIGIN/../lib).
@@ -37,6 +39,23 @@ add_custom_command(OUTPUT ${numbrel_data}/numbrel.6.gz
 add_custom_target(numbrel_manpage ALL DEPENDS ${numbrel_data}/numbrel.6.gz)
 install(FILES ${numbrel_data}/numbrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# What a Debian system keeps of every package in /usr/share/doc: the licence,
+# in Debian's machine-readable form, and the release notes as the changelog of
+# a package that is its own upstream.
+configure_file(data/copyright.in ${numbrel_data}/copyright @ONLY)
+file(CONFIGURE OUTPUT ${numbrel_data}/changelog CONTENT "${NUMBREL_CHANGELOG}")
+add_custom_command(OUTPUT ${numbrel_data}/changelog.gz
+    COMMAND ${NUMBREL_GZIP} -9 -n -k -f changelog
+    WORKING_DIRECTORY ${numbrel_data}
+    DEPENDS ${numbrel_data}/changelog
+    VERBATIM)
+add_custom_target(numbrel_changelog ALL DEPENDS ${numbrel_data}/changelog.gz)
+install(FILES ${numbrel_data}/copyright ${numbrel_data}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numbrel)
+# What lintian reports of the package that is not so, each with the reason.
+install(FILES data/numbrel.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME numbrel)
+
 # The icon at every size of the hicolor theme, under the application's name.
 foreach(size 16 22 24 32 48 64 128 256)
     if(size EQUAL 32)
@@ -53,8 +72,8 @@ endforeach()
 # are worked out by dpkg-shlibdeps (package dpkg-dev) from the libraries the
 # game links.
 set(CPACK_PACKAGE_NAME numbrel)
-set(CPACK_PACKAGE_VENDOR Tamblor)
-set(CPACK_PACKAGE_CONTACT "Tamblor")
+set(CPACK_PACKAGE_VENDOR ${NUMBREL_MAINTAINER_NAME})
+set(CPACK_PACKAGE_CONTACT ${NUMBREL_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number guessing game")
 set(CPACK_PACKAGE_DESCRIPTION
     "Numbrel draws a secret number; you build a guess on the digit pad and
@@ -72,5 +91,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (standard buttons, menus of text boxes) in German.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_STRIP_FILES ON)
+# The game without its debug information, which goes to a package of its own,
+# numbrel-dbgsym (CPack strips the game as it makes that one).
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-staging.cmake)
+set(CPACK_NUMBREL_OBJCOPY ${CMAKE_OBJCOPY})
 include(CPack)

@@ -1,8 +1,10 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Tamblor
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the Debian package the way a player's system meets it: validates its
-# desktop entry, AppStream metadata and man page, installs it with apt-get,
+# Checks the Debian package the way a distribution and a player's system meet
+# it: runs lintian on it, validates its desktop entry, AppStream metadata
+# (strictly) and man page, installs it with apt-get, checks the installed
+# game's hardening,
 # starts the game from the desktop entry's Exec line under Xvfb and waits for
 # its main window, closes it with File > Exit (Ctrl+Q), purges the package and
 # checks that nothing of it is left but the player's own settings. Runs
@@ -10,6 +12,7 @@
 #   check-package.sh <numbrel_*.deb>
 set -eu
 deb=$(realpath "$1")
+repository=$(cd "$(dirname "$0")/.." && pwd)
 as_root=""
 [ "$(id -u)" -eq 0 ] || as_root="sudo"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-package.XXXXXX")
@@ -25,6 +28,14 @@ ok() {
 status() {
     dpkg-query -W -f='${Status}' numbrel 2>/dev/null || true
 }
+
+# -- What a distribution asks of a package: no error, warning or even info from
+# lintian, but what the package's own overrides explain.
+status=0
+out=$(lintian --pedantic -I -E --fail-on error,warning,info "$deb" 2>&1) || status=$?
+out=$(printf '%s\n' "$out" | grep -v '^running with root privileges' || true)
+[ "$status" -eq 0 ] && [ -z "$out" ] || fail "lintian has something to say: $out"
+ok "lintian --pedantic -I -E $(basename "$deb")"
 
 # -- Install
 case $(status) in
@@ -51,11 +62,25 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 ok "desktop-file-validate $desktop"
 
 metainfo=$(the_file "^/usr/share/metainfo/$id\\.metainfo\\.xml$")
-out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
-if printf '%s\n' "$out" | grep -Eq '^[EW]:'; then
-    fail "appstreamcli validate reports errors or warnings: $out"
+out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+    fail "appstreamcli validate: $out"
+# AppStream before 1.0 (Debian 12) does not know the <developer> element that
+# replaced <developer_name>; that is the one thing it may say.
+case $(appstreamcli --version) in
+*" 0."*) out=$(printf '%s\n' "$out" | grep -v ":[0-9]*: unknown-tag developer\$" || true) ;;
+esac
+if printf '%s\n' "$out" | grep -Eq '^[EWIP]:'; then
+    fail "appstreamcli validate --pedantic has something to say: $out"
 fi
-ok "appstreamcli validate --no-net $metainfo"
+ok "appstreamcli validate --pedantic --no-net $metainfo"
+
+# Software centres show the screenshot from the repository's docs/ folder.
+for url in $(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo"); do
+    shot=$repository/${url#https://raw.githubusercontent.com/*/*/main/}
+    [ -f "$shot" ] || fail "the screenshot $url is not in the repository ($shot)"
+    file "$shot" | grep -q "PNG image data" || fail "$shot: $(file -b "$shot")"
+done
+ok "the screenshots the metainfo names are in docs/"
 
 for size in 16 22 24 32 48 64 128 256; do
     icon=$(the_file "^/usr/share/icons/hicolor/${size}x${size}/apps/$id\\.png$")
@@ -65,11 +90,30 @@ grep -q "^Icon=$id\$" "$desktop" || fail "the desktop entry does not name the ic
 ok "icon $id at 16 to 256 pixels"
 
 manpage=$(the_file '^/usr/share/man/man6/numbrel\.6\.gz$')
-if command -v man > /dev/null; then
-    out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
-    [ -z "$out" ] || fail "man page: $out"
-    ok "man page $manpage"
+out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)
+[ -z "$out" ] || fail "man page: $out"
+out=$(lexgrog "$manpage" 2>&1) || fail "lexgrog: $out"
+[ "$out" = "$manpage: \"numbrel - a number guessing game\"" ] || fail "lexgrog: $out"
+for section in KEYS FILES ENVIRONMENT COPYRIGHT AUTHORS; do
+    zcat "$manpage" | grep -qx "\.SH $section" || fail "the man page has no $section section"
+done
+ok "man page $manpage"
+
+# -- The hardening Debian builds its programs with
+game=$(the_file '^/usr/games/numbrel$')
+# Control-flow protection (x86's IBT and shadow stack) takes every object a
+# program is linked from, the C library's start files too. Where those lack
+# it (Debian 12), even the smallest program built with -fcf-protection has
+# none, and the check has nothing to find.
+skip=""
+printf 'int main(void) { return 0; }\n' > "$scratch/probe.c"
+if ! cc -fcf-protection "$scratch/probe.c" -o "$scratch/probe" 2> /dev/null ||
+    ! readelf -n "$scratch/probe" | grep -q "x86 feature: IBT, SHSTK"; then
+    skip="--nocfprotection"
+    echo "note: this system links no program with control-flow protection; not checked"
 fi
+out=$(hardening-check $skip "$game" 2>&1) || fail "hardening-check: $out"
+ok "hardening-check $skip $game"
 
 # -- Start from the menu entry
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1 | sed 's/ *%[fFuUdDnNickvm]//g')

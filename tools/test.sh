@@ -12,12 +12,17 @@ cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
 numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_package_packages \
-    $numbrel_desktop_packages
+    $numbrel_package_check_packages $numbrel_desktop_packages
 jobs=$(nproc)
 
 echo "== Formatting"
 find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
+
+echo "== Licences"
+# Every file says under which licence it is, and the licences' texts are in
+# LICENSES/.
+reuse lint
 
 # Both builds: Ninja; Clang, which gains most from the precompiled Qt headers
 # (cmake/buildspeed.cmake); lld; and line tables for debug information,
@@ -45,13 +50,17 @@ collect() { # title, name, log
     cat "$3"
     [ "$status" -eq 0 ]
 }
-# Packs the plain build (the package is the same for any build type; the
-# Release one is made by tools/package.sh), installs it with apt-get, starts
-# the game from its menu entry under Xvfb and purges it again.
-# shellcheck disable=SC2016,SC2012
+# Makes the Debian package as tools/package.sh does (with Debian's hardening
+# flags), checks it with lintian, installs it with apt-get, starts the game
+# from its menu entry under Xvfb and purges it again; then builds it a second
+# time elsewhere and checks that the two are the same to the byte.
+# shellcheck disable=SC2016
 package='started=$(date +%s)
-    (cd build && cpack -G DEB) &&
-        sh tools/check-package.sh "$(ls -t build/numbrel_*.deb | head -n 1)" &&
+    sh tools/package.sh build-package > build/package-build.log 2>&1 ||
+        { cat build/package-build.log; exit 1; }
+    deb=$(ls build-package/numbrel_*.deb) &&
+        sh tools/check-package.sh "$deb" &&
+        sh tools/check-reproducible.sh "$deb" &&
         echo "Debian package checked in $(($(date +%s) - started)) seconds"'
 
 echo "== Plain build"
