@@ -38,6 +38,11 @@ bool isEnter(const QKeyEvent& key)
 
 } // namespace
 
+QString controlName(QStringView array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
 FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr, design.flags), form_(form), client_(new QWidget(this))
 {

@@ -24,11 +24,11 @@ class UnloadTest : public QObject, ProgramFixture
     {
         Form1& main = test->showMain();
         if (window == u"dialog"_s) {
-            ui(main).newMnu->trigger();
+            control<MenuItem>(main, u"newMnu")->trigger();
             return test->program->newNumberDialog();
         }
         if (window == u"about"_s) {
-            ui(main).aboutMnu->trigger();
+            control<MenuItem>(main, u"aboutMnu")->trigger();
             return test->program->aboutBox();
         }
         if (window == u"splash"_s) {
