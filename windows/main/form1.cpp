@@ -343,7 +343,7 @@ void Form1::guess_Click()
 
     if (dialog.x == y) {
         ui->Label3->setText(tr("Wow, you got it!"));
-        endGame();
+        endGame(KeepEntry);
         return;
     }
 
@@ -356,22 +356,26 @@ void Form1::guess_Click()
 
     if (g == dialog.g1) {
         ui->Label3->setText(tr("Sorry, the number was %1. Please try again!").arg(dialog.x));
-        endGame();
-        if (!ui)
-            return;
+        endGame(ClearEntry);
+        return;
     }
 
     ui->num->setText(QString());
 }
 
-void Form1::endGame()
+void Form1::endGame(EntryAfterwards entry)
 {
     setHintPicture(GameOver);
     ui->guess->setEnabled(false);
     windows_.services().messageBox->show(ui->Label3->text());
-    // The player may have closed the window while the message was up.
-    if (ui)
-        windows_.newNumberDialog().show();
+    // The message box waits for the player in an event loop of its own, in
+    // which the window may have closed, and its controls with it: then the
+    // game has ended with the program, and nothing is left to do.
+    if (!isLoaded())
+        return;
+    if (entry == ClearEntry)
+        ui->num->setText(QString());
+    windows_.newNumberDialog().show();
 }
 
 void Form1::Timer1_Timer()
