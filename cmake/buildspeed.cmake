@@ -17,10 +17,12 @@
 # (numbrel_test_headers, below), which nearly every suite includes, and with
 # it most of the program's headers: a change there rebuilds the suites anyway.
 
+# The headers the program's own files include, and only those: one that goes
+# out of use there leaves this list too.
 set(numbrel_qt_headers
     <QAction> <QApplication> <QComboBox> <QFrame> <QGroupBox> <QLabel>
     <QLineEdit> <QListWidget> <QMenu> <QMenuBar> <QMessageBox> <QPushButton>
-    <QSettings> <QShortcut> <QTimer> <QWidget>
+    <QTimer> <QWidget>
     <functional> <memory>
 )
 

@@ -38,17 +38,23 @@ bool isEnter(const QKeyEvent& key)
 
 } // namespace
 
+QString controlName(QStringView array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
 FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr, design.flags), form_(form), client_(new QWidget(this))
 {
     installAccessibleKinds();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(design.caption);
-    // The program's icon shows in a title bar and beside it (task bar,
-    // window switcher). A window without a title bar has no use for it, and
-    // the splash is up sooner for not looking it up.
-    if (!(design.flags & Qt::FramelessWindowHint))
-        setWindowIcon(programIcon());
+    // The program's icon is the application's: a window system shows it in
+    // each window's title bar and beside it (task bar, window switcher). It
+    // is read once, as the first window with a title bar is made; the splash,
+    // which has none and comes first, is up sooner without it.
+    if (!(design.flags & Qt::FramelessWindowHint) && QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(programIcon());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -26,6 +26,23 @@ protected:
     ~FormHost() = default;
 };
 
+// The name of element `index` of a control array, as the procedures know it:
+// "Num1(5)".
+QString controlName(QStringView array, int index);
+
+// Gives a control the name the procedures know it by, as its object name,
+// and returns it. Every window names each of its controls this way, as it
+// creates it; the tests find the controls by these names.
+template <typename Control> Control* named(Control* control, QAnyStringView name)
+{
+    control->setObjectName(name);
+    return control;
+}
+template <typename Control> Control* named(Control* control, QStringView array, int index)
+{
+    return named(control, controlName(array, index));
+}
+
 // What a window looks like before any procedure has touched it.
 struct FormDesign {
     QString caption;

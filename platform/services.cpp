@@ -4,17 +4,12 @@
 #include "platform/services.h"
 
 #include "platform/filetest.h"
+#include "platform/launcher_qt.h"
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "platform/sysinfoservices.h"
-
-#ifdef _WIN32
-#include "platform/launcher_windows.h"
-#else
-#include "platform/launcher_qt.h"
-#endif
 
 Services::Services() = default;
 Services::Services(Services&&) noexcept = default;
@@ -28,11 +23,9 @@ Services Services::system()
     services.random = std::make_unique<StdRandomSource>();
     services.settings = std::make_unique<IniSettingsStore>();
     services.registry = sysinfo::makeSystemRegistry();
-#ifdef _WIN32
-    services.launcher = std::make_unique<sysinfo::WindowsLauncher>();
-#else
+    // A Windows port starts the tool with sysinfo::WindowsLauncher
+    // (launcher_windows.h, built and run under wine by tests/wine) instead.
     services.launcher = std::make_unique<sysinfo::QtLauncher>();
-#endif
     services.fileTest = sysinfo::makeSystemFileTest();
     return services;
 }

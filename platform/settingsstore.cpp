@@ -10,17 +10,22 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <optional>
-
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QFileInfo>
-#include <QSaveFile>
-#endif
+
+// POSIX only: the program is built and tested for Linux alone. A Windows
+// port supplies its own read() and write(), held to the same rules
+// (settingsstore.h; settings_faults_test checks each): the folder and the file
+// opened without following a reparse point, and only as a folder and a
+// regular file; at most MaxFileSize + 1 bytes read, without waiting; the new
+// text written to a temporary file in the same folder, flushed
+// (FlushFileBuffers) and put in the old file's place with its security
+// descriptor (ReplaceFileW; MoveFileExW with MOVEFILE_WRITE_THROUGH where
+// there was none) only while that is still the file read; the save fault
+// asked before each step.
 
 namespace
 {
@@ -46,9 +51,7 @@ struct StoredFile {
         return state != State::Missing && state != State::Other &&
                bytes.size() <= IniSettingsStore::MaxFileSize && isIniText(bytes);
     }
-#ifdef Q_OS_UNIX
     struct stat status = {};
-#endif
 };
 
 // The text the file should hold with the value set, or nothing when the save
@@ -69,8 +72,6 @@ std::optional<QByteArray> textToSave(const StoredFile& file, const QString& sect
         return std::nullopt;
     return text;
 }
-
-#ifdef Q_OS_UNIX
 
 // A file descriptor, closed at the end of its scope.
 class Descriptor
@@ -228,8 +229,6 @@ bool replaceFile(int folder, const QByteArray& name, const QByteArray& text, con
     return true;
 }
 
-#endif
-
 } // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder))
@@ -242,8 +241,6 @@ QString IniSettingsStore::fileName(const QString& application) const
 {
     return QDir(folder_).filePath(application + QLatin1Char('/') + settingsFileName(application));
 }
-
-#ifdef Q_OS_UNIX
 
 QString IniSettingsStore::read(const QString& application, const QString& section,
                                const QString& key, const QString& defaultValue)
@@ -275,68 +272,3 @@ void IniSettingsStore::write(const QString& application, const QString& section,
     replaceFile(folder.get(), name, *text,
                 file.state == StoredFile::State::Regular ? &file.status : nullptr, saveFault_);
 }
-
-#else
-
-// Without the POSIX calls, the same rules as far as Qt can tell them; a link
-// in the folder's or the file's place is not followed.
-namespace
-{
-
-StoredFile readStoredFile(const QString& folder, const QString& path)
-{
-    StoredFile file;
-    const QFileInfo folderInfo(folder);
-    const QFileInfo info(path);
-    if (folderInfo.isSymLink() || !folderInfo.isDir())
-        file.state = StoredFile::State::Other;
-    else if (!info.exists() && !info.isSymLink())
-        file.state = StoredFile::State::Missing;
-    else if (info.isSymLink() || !info.isFile())
-        file.state = StoredFile::State::Other;
-    else if (QFile device(path); !device.open(QIODevice::ReadOnly))
-        file.state = StoredFile::State::Other;
-    else {
-        file.bytes = device.read(IniSettingsStore::MaxFileSize + 1);
-        file.state = info.isWritable() ? StoredFile::State::Regular : StoredFile::State::ReadOnly;
-    }
-    return file;
-}
-
-} // namespace
-
-QString IniSettingsStore::read(const QString& application, const QString& section,
-                               const QString& key, const QString& defaultValue)
-{
-    const StoredFile file =
-        readStoredFile(QDir(folder_).filePath(application), fileName(application));
-    if (!file.holdsSettings())
-        return defaultValue;
-    return IniDocument::parse(file.bytes).value(section, key).value_or(defaultValue);
-}
-
-void IniSettingsStore::write(const QString& application, const QString& section, const QString& key,
-                             const QString& value)
-{
-    const QString folderPath = QDir(folder_).filePath(application);
-    if (!QDir().mkpath(folderPath))
-        return;
-    const StoredFile file = readStoredFile(folderPath, fileName(application));
-    const std::optional<QByteArray> text = textToSave(file, section, key, value);
-    if (!text)
-        return;
-    QSaveFile out(fileName(application));
-    if (saveFault_ && saveFault_(SaveStep::CreateTemporary) != 0)
-        return;
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    if (saveFault_ && saveFault_(SaveStep::Write) != 0)
-        return;
-    if (out.write(*text) != text->size())
-        return;
-    if (saveFault_ && (saveFault_(SaveStep::Flush) != 0 || saveFault_(SaveStep::Replace) != 0))
-        return;
-    out.commit();
-}
-
-#endif

@@ -3,15 +3,17 @@
 
 #include "platform/windowhints.h"
 
-#include <QWidget>
-
-#ifdef NUMBREL_X11
 #include <QGuiApplication>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
+
+// On any other platform than X11 (Wayland, offscreen) it returns at once. The
+// program is built for Linux alone; a port to a system without xcb supplies an
+// askWindowManager() of its own, which may do nothing.
 
 namespace
 {
@@ -68,9 +70,3 @@ void askWindowManager(QWidget& window, bool inTaskBar)
     }
     xcb_flush(connection);
 }
-
-#else
-
-void askWindowManager(QWidget&, bool) {}
-
-#endif

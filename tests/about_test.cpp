@@ -26,7 +26,7 @@ class AboutTest : public QObject, ProgramFixture
     frmAbout& openFromTheMenu()
     {
         Form1& main = test->showMain();
-        ui(main).aboutMnu->trigger();
+        control<MenuItem>(main, u"aboutMnu")->trigger();
         return about();
     }
 
@@ -44,22 +44,22 @@ private Q_SLOTS:
         QVERIFY(box.isLoaded());
         QVERIFY(box.window()->isVisible());
         QCOMPARE(box.window()->windowTitle(), u"About Numbrel"_s);
-        QCOMPARE(ui(box).lblTitle->text(), u"Numbrel"_s);
-        QCOMPARE(ui(box).lblVersion->text(), u"Version 1.2.7"_s);
-        QCOMPARE(ui(box).lblDescription->text(), u"A number guessing game."_s);
-        QCOMPARE(ui(box).lblDisclaimer->text(), u"Please have fun! "_s);
-        QCOMPARE(ui(box).cmdOK->text(), u"OK"_s);
-        QCOMPARE(ui(box).cmdSysInfo->text(), u"&System Info..."_s);
-        QVERIFY(!ui(box).Picture1->pixmap().isNull());
+        QCOMPARE(control<QLabel>(box, u"lblTitle")->text(), u"Numbrel"_s);
+        QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"Version 1.2.7"_s);
+        QCOMPARE(control<QLabel>(box, u"lblDescription")->text(), u"A number guessing game."_s);
+        QCOMPARE(control<QLabel>(box, u"lblDisclaimer")->text(), u"Please have fun! "_s);
+        QCOMPARE(control<QPushButton>(box, u"cmdOK")->text(), u"OK"_s);
+        QCOMPARE(control<QPushButton>(box, u"cmdSysInfo")->text(), u"&System Info..."_s);
+        QVERIFY(!control<QLabel>(box, u"Picture1")->pixmap().isNull());
         QCOMPARE(box.window()->client()->size(), QSize(382, 237));
         QCOMPARE(box.window()->geometry().topLeft(), QPoint(156, 129));
         // An etched rule: grey with white just below it.
-        QCOMPARE(ui(box).Line1[1]->colour(), QColor(128, 128, 128));
-        QCOMPARE(ui(box).Line1[0]->colour(), QColor(Qt::white));
-        QCOMPARE(ui(box).Line1[0]->y(), ui(box).Line1[1]->y() + 1);
+        QCOMPARE(control<Line>(box, u"Line1", 1)->colour(), QColor(128, 128, 128));
+        QCOMPARE(control<Line>(box, u"Line1", 0)->colour(), QColor(Qt::white));
+        QCOMPARE(control<Line>(box, u"Line1", 0)->y(), control<Line>(box, u"Line1", 1)->y() + 1);
         // The main window stays usable meanwhile.
         QVERIFY(!box.window()->isModal());
-        QVERIFY(ui(test->program->mainWindow()).guess->isEnabled());
+        QVERIFY(control<QPushButton>(test->program->mainWindow(), u"guess")->isEnabled());
     }
 
     void okClosesIt_data()
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         frmAbout& box = openFromTheMenu();
         if (key == 0) {
-            click(ui(box).cmdOK);
+            click(control<QPushButton>(box, u"cmdOK"));
         } else {
             QVERIFY(QTest::qWaitForWindowActive(box.window()));
             QVERIFY(press(box, key));
@@ -88,12 +88,12 @@ private Q_SLOTS:
     void showingItAgainOnlyBringsItForward()
     {
         frmAbout& box = openFromTheMenu();
-        ui(box).lblVersion->setText(u"changed"_s);
-        ui(test->program->mainWindow()).aboutMnu->trigger();
-        QCOMPARE(ui(box).lblVersion->text(), u"changed"_s);
-        click(ui(box).cmdOK);
-        ui(test->program->mainWindow()).aboutMnu->trigger();
-        QCOMPARE(ui(box).lblVersion->text(), u"Version 1.2.7"_s);
+        control<QLabel>(box, u"lblVersion")->setText(u"changed"_s);
+        control<MenuItem>(test->program->mainWindow(), u"aboutMnu")->trigger();
+        QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"changed"_s);
+        click(control<QPushButton>(box, u"cmdOK"));
+        control<MenuItem>(test->program->mainWindow(), u"aboutMnu")->trigger();
+        QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"Version 1.2.7"_s);
     }
 
     void systemInfo_data()
@@ -124,7 +124,7 @@ private Q_SLOTS:
         test->launcher->fail = setup == u"fails"_s;
 
         frmAbout& box = openFromTheMenu();
-        click(ui(box).cmdSysInfo);
+        click(control<QPushButton>(box, u"cmdSysInfo"));
 
         QStringList attempts;
         for (const std::string& path : test->launcher->attempts)

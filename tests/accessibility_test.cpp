@@ -140,7 +140,7 @@ private Q_SLOTS:
     {
         show(u"main"_s);
         Form1& main = test->program->mainWindow();
-        QAccessibleInterface* bar = accessible(ui(main).StatusBar1);
+        QAccessibleInterface* bar = accessible(control<StatusBar>(main, u"StatusBar1"));
         QCOMPARE(bar->role(), QAccessible::StatusBar);
         const auto panels = [bar] {
             QStringList texts;

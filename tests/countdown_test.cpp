@@ -26,13 +26,13 @@ class CountdownTest : public QObject, ProgramFixture
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            QVERIFY(fire(ui(main()).Timer1));
+            QVERIFY(fire(control<QTimer>(main(), u"Timer1")));
     }
 
     // Replaces the time left as the player would, by typing in its box.
     void typeTimeLeft(const QString& text)
     {
-        QLineEdit* box = ui(main()).timeLeft;
+        QLineEdit* box = control<QLineEdit>(main(), u"timeLeft");
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
@@ -56,13 +56,13 @@ private Q_SLOTS:
     void countdownRunsFromTheStart()
     {
         Form1& form = start();
-        QVERIFY(ui(form).Timer1->isActive());
-        QCOMPARE(ui(form).Timer1->interval(), 1000);
-        QVERIFY(ui(form).timerMnu->isChecked());
-        QVERIFY(ui(form).timeLeft->isVisible());
-        QVERIFY(ui(form).Label5->isVisible());
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left:"_s);
+        QVERIFY(control<QTimer>(form, u"Timer1")->isActive());
+        QCOMPARE(control<QTimer>(form, u"Timer1")->interval(), 1000);
+        QVERIFY(control<MenuItem>(form, u"timerMnu")->isChecked());
+        QVERIFY(control<QLineEdit>(form, u"timeLeft")->isVisible());
+        QVERIFY(control<QLabel>(form, u"Label5")->isVisible());
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left:"_s);
     }
 
     void tickTakesASecondOff_data()
@@ -86,11 +86,12 @@ private Q_SLOTS:
         Form1& form = start();
         typeTimeLeft(before);
         tick();
-        QCOMPARE(ui(form).timeLeft->text(), after);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: "_s + after);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), after);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2),
+                 u"Seconds Left: "_s + after);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 0/5"_s);
     }
 
     void textThatIsNotANumberStartsAgainAtTen_data()
@@ -109,13 +110,13 @@ private Q_SLOTS:
         Form1& form = start();
         typeTimeLeft(text);
         tick();
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
         // It counts on from there.
         tick();
-        QCOMPARE(ui(form).timeLeft->text(), u"9"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"9"_s);
     }
 
     void reachingZeroGuesses_data()
@@ -131,36 +132,37 @@ private Q_SLOTS:
     {
         QFETCH(QString, before);
         Form1& form = start();
-        click(ui(form).Num1[3]);
+        click(control<QPushButton>(form, u"Num1", 3));
         typeTimeLeft(before);
         tick();
         QCOMPARE(int(form.g), 1);
         QCOMPARE(int(form.y), 3);
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"3"_s});
-        QCOMPARE(ui(form).Label3->text(), u"Higher!"_s);
-        QCOMPARE(ui(form).Text1->text(), u"4"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 1/5"_s);
-        QCOMPARE(ui(form).num->text(), u""_s);
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"3"_s});
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Higher!"_s);
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"4"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 1/5"_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
     }
 
     void tenTicksAfterAGuessForceTheNext()
     {
         Form1& form = start();
         guess(u"20"_s);
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
         for (int left = 9; left >= 1; --left) {
             tick();
-            QCOMPARE(ui(form).timeLeft->text(), QString::number(left));
-            QCOMPARE(ui(form).StatusBar1->panelText(2), QString(u"Seconds Left: %1"_s).arg(left));
+            QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), QString::number(left));
+            QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2),
+                     QString(u"Seconds Left: %1"_s).arg(left));
             QCOMPARE(int(form.g), 1);
         }
         tick();
         QCOMPARE(int(form.g), 2);
-        QCOMPARE(items(ui(form).lstGuesses), (QStringList{u"20"_s, u""_s}));
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), (QStringList{u"20"_s, u""_s}));
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
         // And the next ten as well.
         tick(10);
         QCOMPARE(int(form.g), 3);
@@ -184,15 +186,15 @@ private Q_SLOTS:
         QFETCH(bool, won);
         Form1& form = start();
         for (const QChar digit : entry)
-            click(ui(form).Num1[digit.digitValue()]);
+            click(control<QPushButton>(form, u"Num1", digit.digitValue()));
         tick(9);
         QCOMPARE(int(form.g), 0);
         tick();
         QCOMPARE(int(form.g), 1);
         QCOMPARE(int(form.y), value);
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{entry});
-        QCOMPARE(ui(form).Label3->text(), hint);
-        QCOMPARE(ui(form).guess->isEnabled(), !won);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{entry});
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), hint);
+        QCOMPARE(control<QPushButton>(form, u"guess")->isEnabled(), !won);
         QCOMPARE(dialog().isLoaded(), won);
         QCOMPARE(test->messages->texts, won ? QStringList{hint} : QStringList());
     }
@@ -202,25 +204,25 @@ private Q_SLOTS:
         Form1& form = start();
         for (const QString& number : {u"10"_s, u"20"_s, u"90"_s, u"80"_s})
             guess(number);
-        QCOMPARE(ui(form).Label3->text(), u"Lower!  Last Guess"_s);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Lower!  Last Guess"_s);
         tick(10);
         const QString loss = u"Sorry, the number was 50. Please try again!"_s;
         QCOMPARE(int(form.g), 5);
-        QCOMPARE(ui(form).Label3->text(), loss);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), loss);
         QCOMPARE(test->messages->texts, QStringList{loss});
-        QVERIFY(!ui(form).guess->isEnabled());
-        QCOMPARE(ui(form).Text1->text(), u"0"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 5/5"_s);
+        QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"0"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 5/5"_s);
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(ui(dialog()).canNum->isHidden());
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isHidden());
 
         // The countdown stands still until the next game.
         tick(25);
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
         QCOMPARE(int(form.g), 5);
-        QCOMPARE(ui(form).lstGuesses->count(), 5);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 5);
         QCOMPARE(test->messages->texts, QStringList{loss});
     }
 
@@ -230,7 +232,7 @@ private Q_SLOTS:
         guess(u"50"_s);
         typeTimeLeft(u"1"_s);
         tick(3);
-        QCOMPARE(ui(form).timeLeft->text(), u"1"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"1"_s);
         QCOMPARE(int(form.g), 1);
         QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
     }
@@ -240,37 +242,37 @@ private Q_SLOTS:
         Form1& form = start();
         tick(3);
         toggleTimer();
-        QVERIFY(!ui(form).timerMnu->isChecked());
-        QVERIFY(!ui(form).timeLeft->isVisible());
-        QVERIFY(!ui(form).Label5->isVisible());
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
+        QVERIFY(!control<MenuItem>(form, u"timerMnu")->isChecked());
+        QVERIFY(!control<QLineEdit>(form, u"timeLeft")->isVisible());
+        QVERIFY(!control<QLabel>(form, u"Label5")->isVisible());
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"N/A"_s);
 
         typeTimeLeft(u"1"_s);
         tick(20);
-        QCOMPARE(ui(form).timeLeft->text(), u"1"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"1"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"N/A"_s);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
         // The timer keeps running; only its ticks do nothing.
-        QVERIFY(ui(form).Timer1->isActive());
+        QVERIFY(control<QTimer>(form, u"Timer1")->isActive());
     }
 
     void timerOptionOnAgainRestartsAtTen()
     {
         Form1& form = start();
         tick(4);
-        QCOMPARE(ui(form).timeLeft->text(), u"6"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"6"_s);
         toggleTimer();
         toggleTimer();
-        QVERIFY(ui(form).timerMnu->isChecked());
-        QVERIFY(ui(form).timeLeft->isVisible());
-        QVERIFY(ui(form).Label5->isVisible());
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
+        QVERIFY(control<MenuItem>(form, u"timerMnu")->isChecked());
+        QVERIFY(control<QLineEdit>(form, u"timeLeft")->isVisible());
+        QVERIFY(control<QLabel>(form, u"Label5")->isVisible());
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
         // The panel keeps its N/A until the next tick.
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"N/A"_s);
         tick();
-        QCOMPARE(ui(form).timeLeft->text(), u"9"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 9"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"9"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 9"_s);
         tick(9);
         QCOMPARE(int(form.g), 1);
     }
@@ -282,9 +284,9 @@ private Q_SLOTS:
         typeTimeLeft(u"4"_s);
         guess(u"30"_s);
         QCOMPARE(int(form.g), 1);
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"N/A"_s);
-        QVERIFY(!ui(form).timeLeft->isVisible());
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"N/A"_s);
+        QVERIFY(!control<QLineEdit>(form, u"timeLeft")->isVisible());
     }
 };
 

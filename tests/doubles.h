@@ -48,7 +48,8 @@ public:
     int seedings = 0;
 };
 
-// Keeps the values in memory, by "application/section/key".
+// Keeps the values in memory, by "application/section/key", and which were
+// written, in order.
 class MemorySettingsStore final : public SettingsStore
 {
 public:
@@ -61,6 +62,7 @@ public:
                const QString& value) override
     {
         values.insert(path(application, section, key), value);
+        written.append(path(application, section, key));
     }
 
     static QString path(const QString& application, const QString& section, const QString& key)
@@ -68,4 +70,5 @@ public:
         return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
     }
     QMap<QString, QString> values;
+    QStringList written;
 };

@@ -35,20 +35,20 @@ private Q_SLOTS:
         QCOMPARE(int(dialog().g1), 5);
         QCOMPARE(int(form.g), 0);
         QCOMPARE(test->random->seedings, 1);
-        QCOMPARE(ui(form).Text1->text(), u"5"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 0/5"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left:"_s);
-        QCOMPARE(ui(form).Label2->text(), u"(0-99)"_s);
-        QCOMPARE(ui(form).Label3->text(), u"No Suggestions"_s);
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"5"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left:"_s);
+        QCOMPARE(control<QLabel>(form, u"Label2")->text(), u"(0-99)"_s);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"No Suggestions"_s);
         QCOMPARE(shownPicture(form), int(NoSuggestion));
-        QCOMPARE(ui(form).num->text(), u""_s);
-        QCOMPARE(ui(form).num->maxLength(), 2);
-        QVERIFY(ui(form).guess->isEnabled());
-        QVERIFY(ui(form).lstGuesses->isVisible());
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
-        QVERIFY(ui(form).timerMnu->isChecked());
-        QVERIFY(ui(form).statMnu->isChecked());
-        QVERIFY(ui(form).listMnu->isChecked());
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->maxLength(), 2);
+        QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
+        QVERIFY(control<QListWidget>(form, u"lstGuesses")->isVisible());
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
+        QVERIFY(control<MenuItem>(form, u"timerMnu")->isChecked());
+        QVERIFY(control<MenuItem>(form, u"statMnu")->isChecked());
+        QVERIFY(control<MenuItem>(form, u"listMnu")->isChecked());
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(form.window()->windowTitle(), u"Numbrel"_s);
     }
@@ -72,10 +72,10 @@ private Q_SLOTS:
     {
         Form1& form = start(0.5);
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
-        QCOMPARE(ui(form).Num1[5]->geometry(), QRect(200, 18, 17, 17));
-        QCOMPARE(ui(form).Num1[0]->geometry(), QRect(200, 50, 17, 17));
-        QCOMPARE(ui(form).guess->geometry(), QRect(176, 100, 65, 25));
-        QCOMPARE(ui(form).StatusBar1->geometry(), QRect(0, 125, 247, 17));
+        QCOMPARE(control<QPushButton>(form, u"Num1", 5)->geometry(), QRect(200, 18, 17, 17));
+        QCOMPARE(control<QPushButton>(form, u"Num1", 0)->geometry(), QRect(200, 50, 17, 17));
+        QCOMPARE(control<QPushButton>(form, u"guess")->geometry(), QRect(176, 100, 65, 25));
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->geometry(), QRect(0, 125, 247, 17));
     }
 
     void digitPadBuildsTheEntry_data()
@@ -95,8 +95,9 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         Form1& form = start(0.5);
         for (const QChar key : presses)
-            click(key == QLatin1Char('C') ? ui(form).clear1 : ui(form).Num1[key.digitValue()]);
-        QCOMPARE(ui(form).num->text(), entry);
+            click(key == QLatin1Char('C') ? control<QPushButton>(form, u"clear1")
+                                          : control<QPushButton>(form, u"Num1", key.digitValue()));
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), entry);
     }
 
     void missShowsHint_data()
@@ -123,18 +124,18 @@ private Q_SLOTS:
         QFETCH(int, value);
         Form1& form = start(0.5);
         guess(entry);
-        QCOMPARE(ui(form).Label3->text(), hint);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), hint);
         QCOMPARE(shownPicture(form), picture);
         QCOMPARE(int(form.y), value);
         QCOMPARE(int(form.g), 1);
-        QCOMPARE(ui(form).Text1->text(), u"4"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 1/5"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 10"_s);
-        QCOMPARE(ui(form).timeLeft->text(), u"10"_s);
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{entry});
-        QCOMPARE(ui(form).lstGuesses->currentRow(), 0);
-        QCOMPARE(ui(form).num->text(), u""_s);
-        QVERIFY(ui(form).guess->isEnabled());
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"4"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 1/5"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{entry});
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->currentRow(), 0);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
+        QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
         QCOMPARE(test->messages->texts, QStringList());
         QVERIFY(!dialog().isLoaded());
     }
@@ -154,27 +155,28 @@ private Q_SLOTS:
         QFETCH(int, key);
         Form1& form = start(0.5);
         QVERIFY(QTest::qWaitForWindowActive(form.window()));
-        QWidget* target = focus == u"num"_s        ? static_cast<QWidget*>(ui(form).num)
-                          : focus == u"Num1"_s     ? ui(form).Num1[3]
-                          : focus == u"timeLeft"_s ? static_cast<QWidget*>(ui(form).timeLeft)
-                                                   : ui(form).lstGuesses;
+        QWidget* target =
+            focus == u"num"_s        ? static_cast<QWidget*>(control<QLineEdit>(form, u"num"))
+            : focus == u"Num1"_s     ? control<QPushButton>(form, u"Num1", 3)
+            : focus == u"timeLeft"_s ? static_cast<QWidget*>(control<QLineEdit>(form, u"timeLeft"))
+                                     : control<QListWidget>(form, u"lstGuesses");
         target->setFocus();
-        click(ui(form).Num1[6]);
+        click(control<QPushButton>(form, u"Num1", 6));
         target->setFocus();
         QVERIFY(press(form, key));
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"6"_s});
-        QCOMPARE(ui(form).Label3->text(), u"Higher!"_s);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"6"_s});
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Higher!"_s);
     }
 
     void enterDoesNothingOnceTheGameIsOver()
     {
         Form1& form = start(0.5);
         guess(u"50"_s);
-        QVERIFY(!ui(form).guess->isEnabled());
+        QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
         test->program->newNumberDialog().unload();
         QVERIFY(press(form, Qt::Key_Return));
         QCOMPARE(int(form.g), 1);
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"50"_s});
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"50"_s});
     }
 
     void fourthGuessIsTheLastAndFifthLoses()
@@ -185,26 +187,26 @@ private Q_SLOTS:
         const QStringList guesses = {u"10"_s, u"20"_s, u"90"_s, u"80"_s};
         for (int i = 0; i < 4; ++i) {
             guess(guesses[i]);
-            QCOMPARE(ui(form).Label3->text(), hints[i]);
-            QCOMPARE(ui(form).Text1->text(), QString::number(4 - i));
+            QCOMPARE(control<QLabel>(form, u"Label3")->text(), hints[i]);
+            QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), QString::number(4 - i));
         }
         QVERIFY(!dialog().isLoaded());
 
         guess(u"55"_s);
         const QString loss = u"Sorry, the number was 50. Please try again!"_s;
-        QCOMPARE(ui(form).Label3->text(), loss);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), loss);
         QCOMPARE(shownPicture(form), int(GameOver));
         QCOMPARE(test->messages->texts, QStringList{loss});
-        QVERIFY(!ui(form).guess->isEnabled());
-        QCOMPARE(ui(form).num->text(), u""_s);
-        QCOMPARE(ui(form).Text1->text(), u"0"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 5/5"_s);
-        QCOMPARE(items(ui(form).lstGuesses),
+        QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"0"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 5/5"_s);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")),
                  (QStringList{u"10"_s, u"20"_s, u"90"_s, u"80"_s, u"55"_s}));
-        QCOMPARE(ui(form).lstGuesses->currentRow(), 4);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->currentRow(), 4);
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(ui(dialog()).canNum->isHidden());
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isHidden());
     }
 
     void win_data()
@@ -220,15 +222,16 @@ private Q_SLOTS:
         for (int i = 0; i < missesFirst; ++i)
             guess(u"10"_s);
         guess(u"50"_s);
-        QCOMPARE(ui(form).Label3->text(), u"Wow, you got it!"_s);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Wow, you got it!"_s);
         QCOMPARE(shownPicture(form), int(GameOver));
         QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
-        QVERIFY(!ui(form).guess->isEnabled());
-        QCOMPARE(ui(form).num->text(), u"50"_s); // the winning number stays
-        QCOMPARE(ui(form).Text1->text(), QString::number(4 - missesFirst));
-        QCOMPARE(ui(form).StatusBar1->panelText(1), QString(u"Tries: %1/5"_s).arg(missesFirst + 1));
+        QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u"50"_s); // the winning number stays
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), QString::number(4 - missesFirst));
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1),
+                 QString(u"Tries: %1/5"_s).arg(missesFirst + 1));
         QVERIFY(dialog().isLoaded());
-        QVERIFY(ui(dialog()).canNum->isHidden());
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isHidden());
     }
 
     // What the player has in front of them while the end-of-game message is
@@ -252,20 +255,22 @@ private Q_SLOTS:
         Form1& form = start(0.5);
         QStringList seen;
         test->messages->onShow = [&](const QString& text) {
-            const MainControls now(form);
-            const QString timeBefore = now.timeLeft->text();
-            const QStringList listBefore = items(now.lstGuesses);
-            const bool ticked = fire(now.Timer1);
+            const QString timeBefore = control<QLineEdit>(form, u"timeLeft")->text();
+            const QStringList listBefore = items(control<QListWidget>(form, u"lstGuesses"));
+            const bool ticked = fire(control<QTimer>(form, u"Timer1"));
             seen = QStringList{
                 text,
                 QString::number(shownPicture(form)),
-                now.guess->isEnabled() ? u"Guess enabled"_s : u"Guess disabled"_s,
-                u"entry "_s + now.num->text(),
+                control<QPushButton>(form, u"guess")->isEnabled() ? u"Guess enabled"_s
+                                                                  : u"Guess disabled"_s,
+                u"entry "_s + control<QLineEdit>(form, u"num")->text(),
                 dialog().isLoaded() ? u"dialog shown"_s : u"no dialog"_s,
                 ticked ? u"ticked"_s : u"timer stopped"_s,
-                u"time left "_s + now.timeLeft->text(),
-                now.timeLeft->text() == timeBefore ? u"time kept"_s : u"time changed"_s,
-                items(now.lstGuesses) == listBefore ? u"list kept"_s : u"list changed"_s,
+                u"time left "_s + control<QLineEdit>(form, u"timeLeft")->text(),
+                control<QLineEdit>(form, u"timeLeft")->text() == timeBefore ? u"time kept"_s
+                                                                            : u"time changed"_s,
+                items(control<QListWidget>(form, u"lstGuesses")) == listBefore ? u"list kept"_s
+                                                                               : u"list changed"_s,
                 QString::number(form.g)};
         };
         for (const QString& number : guesses)
@@ -281,14 +286,14 @@ private Q_SLOTS:
     void listHiddenStillRecordsTheGuess()
     {
         Form1& form = start(0.5);
-        ui(form).listMnu->trigger();
-        QVERIFY(!ui(form).lstGuesses->isVisible());
-        ui(form).num->setFocus();
+        control<MenuItem>(form, u"listMnu")->trigger();
+        QVERIFY(!control<QListWidget>(form, u"lstGuesses")->isVisible());
+        control<QLineEdit>(form, u"num")->setFocus();
         guess(u"45"_s);
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"45"_s});
-        QCOMPARE(ui(form).lstGuesses->currentRow(), 0);
-        QCOMPARE(ui(form).Label3->text(), u"Higher, but very close!"_s);
-        QVERIFY(!ui(form).lstGuesses->hasFocus());
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"45"_s});
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->currentRow(), 0);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Higher, but very close!"_s);
+        QVERIFY(!control<QListWidget>(form, u"lstGuesses")->hasFocus());
     }
 
     void shownListTakesTheFocus()
@@ -296,7 +301,7 @@ private Q_SLOTS:
         Form1& form = start(0.5);
         QVERIFY(QTest::qWaitForWindowActive(form.window()));
         guess(u"45"_s);
-        QVERIFY(ui(form).lstGuesses->hasFocus());
+        QVERIFY(control<QListWidget>(form, u"lstGuesses")->hasFocus());
     }
 
     // What a screen reader hears: the hint picture names what it shows, the
@@ -310,33 +315,36 @@ private Q_SLOTS:
         const auto value = [](QWidget* widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
         };
-        QCOMPARE(name(ui(form).hintImg), u"Question mark: no suggestion yet"_s);
+        QCOMPARE(name(control<QLabel>(form, u"hintImg")), u"Question mark: no suggestion yet"_s);
         guess(u"20"_s);
-        QCOMPARE(name(ui(form).hintImg), u"Up arrow: the number is higher"_s);
+        QCOMPARE(name(control<QLabel>(form, u"hintImg")), u"Up arrow: the number is higher"_s);
         guess(u"90"_s);
-        QCOMPARE(name(ui(form).hintImg), u"Down arrow: the number is lower"_s);
+        QCOMPARE(name(control<QLabel>(form, u"hintImg")), u"Down arrow: the number is lower"_s);
         guess(u"60"_s);
         guess(u"40"_s);
         guess(u"45"_s);
-        QCOMPARE(name(ui(form).hintImg), u"Exclamation mark: the game is over"_s);
+        QCOMPARE(name(control<QLabel>(form, u"hintImg")), u"Exclamation mark: the game is over"_s);
 
-        QCOMPARE(name(ui(form).num), u"Your guess"_s);
-        QCOMPARE(name(ui(form).Text1), u"Tries left"_s);
-        QCOMPARE(value(ui(form).Text1), u"0"_s);
-        QCOMPARE(name(ui(form).timeLeft), u"Time left"_s);
-        QCOMPARE(value(ui(form).timeLeft), u"10"_s);
-        QCOMPARE(name(ui(form).Label3), ui(form).Label3->text());
-        QCOMPARE(name(ui(form).Num1[7]), u"7"_s);
+        QCOMPARE(name(control<QLineEdit>(form, u"num")), u"Your guess"_s);
+        QCOMPARE(name(control<QLineEdit>(form, u"Text1")), u"Tries left"_s);
+        QCOMPARE(value(control<QLineEdit>(form, u"Text1")), u"0"_s);
+        QCOMPARE(name(control<QLineEdit>(form, u"timeLeft")), u"Time left"_s);
+        QCOMPARE(value(control<QLineEdit>(form, u"timeLeft")), u"10"_s);
+        QCOMPARE(name(control<QLabel>(form, u"Label3")), control<QLabel>(form, u"Label3")->text());
+        QCOMPARE(name(control<QPushButton>(form, u"Num1", 7)), u"7"_s);
     }
 
     void tabOrderFollowsTheDesign()
     {
         Form1& form = start(0.5);
-        QList<QWidget*> expected = {ui(form).num, ui(form).guess, ui(form).Text1};
+        QList<QWidget*> expected = {control<QLineEdit>(form, u"num"),
+                                    control<QPushButton>(form, u"guess"),
+                                    control<QLineEdit>(form, u"Text1")};
         for (int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
-            expected.append(ui(form).Num1[digit]);
-        expected += {ui(form).clear1, ui(form).timeLeft, ui(form).lstGuesses};
-        QWidget* widget = ui(form).num;
+            expected.append(control<QPushButton>(form, u"Num1", digit));
+        expected += {control<QPushButton>(form, u"clear1"), control<QLineEdit>(form, u"timeLeft"),
+                     control<QListWidget>(form, u"lstGuesses")};
+        QWidget* widget = control<QLineEdit>(form, u"num");
         for (QWidget* next : expected.mid(1)) {
             widget = widget->nextInFocusChain();
             while (widget->focusPolicy() == Qt::NoFocus)

@@ -24,7 +24,7 @@ class GermanTest : public QObject, ProgramFixture
 
     static QString panel(const Form1& form, int index)
     {
-        return ui(form).StatusBar1->panelText(index);
+        return control<StatusBar>(form, u"StatusBar1")->panelText(index);
     }
 
 private Q_SLOTS:
@@ -48,33 +48,34 @@ private Q_SLOTS:
     {
         Form1& form = test->showMain();
         QCOMPARE(form.window()->windowTitle(), u"Numbrel"_s);
-        QCOMPARE(ui(form).fileMnu->title(), u"&Datei"_s);
-        QCOMPARE(ui(form).newMnu->text(), u"&Neue Zahl"_s);
-        QCOMPARE(ui(form).exitMnu->text(), u"&Beenden"_s);
-        QCOMPARE(ui(form).optMnu->title(), u"&Optionen"_s);
-        QCOMPARE(ui(form).timerMnu->text(), u"&Zeitlimit"_s);
-        QCOMPARE(ui(form).statMnu->text(), u"&Statusleiste"_s);
-        QCOMPARE(ui(form).listMnu->text(), u"&Liste der Tipps"_s);
-        QCOMPARE(ui(form).helpMnu->title(), u"&Hilfe"_s);
-        QCOMPARE(ui(form).aboutMnu->text(), u"&Über..."_s);
-        QCOMPARE(ui(form).Label1->text(), u"Rate eine Zahl:"_s);
-        QCOMPARE(ui(form).Label2->text(), u"(0-99)"_s);
-        QCOMPARE(ui(form).guess->text(), u"Raten"_s);
-        QCOMPARE(ui(form).Frame1->title(), u"Hinweis:"_s);
-        QCOMPARE(ui(form).Label3->text(), u"Noch kein Hinweis"_s);
-        QCOMPARE(ui(form).Label4->text(), u"Versuche:"_s);
-        QCOMPARE(ui(form).Label5->text(), u"Restzeit:"_s);
-        QCOMPARE(ui(form).clear1->text(), u"Entf"_s);
+        QCOMPARE(control<QMenu>(form, u"fileMnu")->title(), u"&Datei"_s);
+        QCOMPARE(control<MenuItem>(form, u"newMnu")->text(), u"&Neue Zahl"_s);
+        QCOMPARE(control<MenuItem>(form, u"exitMnu")->text(), u"&Beenden"_s);
+        QCOMPARE(control<QMenu>(form, u"optMnu")->title(), u"&Optionen"_s);
+        QCOMPARE(control<MenuItem>(form, u"timerMnu")->text(), u"&Zeitlimit"_s);
+        QCOMPARE(control<MenuItem>(form, u"statMnu")->text(), u"&Statusleiste"_s);
+        QCOMPARE(control<MenuItem>(form, u"listMnu")->text(), u"&Liste der Tipps"_s);
+        QCOMPARE(control<QMenu>(form, u"helpMnu")->title(), u"&Hilfe"_s);
+        QCOMPARE(control<MenuItem>(form, u"aboutMnu")->text(), u"&Über..."_s);
+        QCOMPARE(control<QLabel>(form, u"Label1")->text(), u"Rate eine Zahl:"_s);
+        QCOMPARE(control<QLabel>(form, u"Label2")->text(), u"(0-99)"_s);
+        QCOMPARE(control<QPushButton>(form, u"guess")->text(), u"Raten"_s);
+        QCOMPARE(control<QGroupBox>(form, u"Frame1")->title(), u"Hinweis:"_s);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Noch kein Hinweis"_s);
+        QCOMPARE(control<QLabel>(form, u"Label4")->text(), u"Versuche:"_s);
+        QCOMPARE(control<QLabel>(form, u"Label5")->text(), u"Restzeit:"_s);
+        QCOMPARE(control<QPushButton>(form, u"clear1")->text(), u"Entf"_s);
         QCOMPARE(panel(form, 1), u"Versuche: 0/5"_s);
         QCOMPARE(panel(form, 2), u"Sekunden übrig:"_s);
         // What assistive technology reads out.
-        QCOMPARE(ui(form).num->accessibleName(), u"Dein Tipp"_s);
-        QCOMPARE(ui(form).lstGuesses->accessibleName(), u"Deine Tipps"_s);
-        QCOMPARE(ui(form).Text1->accessibleName(), u"Verbleibende Versuche"_s);
-        QCOMPARE(ui(form).timeLeft->accessibleName(), u"Verbleibende Zeit"_s);
-        QCOMPARE(ui(form).hintImg->accessibleName(), u"Fragezeichen: noch kein Hinweis"_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->accessibleName(), u"Dein Tipp"_s);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->accessibleName(), u"Deine Tipps"_s);
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->accessibleName(), u"Verbleibende Versuche"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->accessibleName(), u"Verbleibende Zeit"_s);
+        QCOMPARE(control<QLabel>(form, u"hintImg")->accessibleName(),
+                 u"Fragezeichen: noch kein Hinweis"_s);
 
-        ui(form).timerMnu->trigger();
+        control<MenuItem>(form, u"timerMnu")->trigger();
         QCOMPARE(panel(form, 2), u"k. A."_s);
     }
 
@@ -105,8 +106,8 @@ private Q_SLOTS:
         Form1& form = test->showMain();
         for (const QString& digits : guesses)
             guess(digits);
-        QCOMPARE(ui(form).Label3->text(), hint);
-        QCOMPARE(ui(form).hintImg->accessibleName(), pictureName);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), hint);
+        QCOMPARE(control<QLabel>(form, u"hintImg")->accessibleName(), pictureName);
         QCOMPARE(panel(form, 1), QStringLiteral("Versuche: %1/5").arg(guesses.size()));
         QCOMPARE(panel(form, 2), u"Sekunden übrig: 10"_s);
         QVERIFY(test->messages->texts.isEmpty());
@@ -129,14 +130,15 @@ private Q_SLOTS:
         for (const QString& digits : guesses)
             guess(digits);
         QCOMPARE(test->messages->texts, QStringList{message});
-        QCOMPARE(ui(form).Label3->text(), message);
-        QCOMPARE(ui(form).hintImg->accessibleName(), u"Ausrufezeichen: das Spiel ist aus"_s);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), message);
+        QCOMPARE(control<QLabel>(form, u"hintImg")->accessibleName(),
+                 u"Ausrufezeichen: das Spiel ist aus"_s);
         // The dialog that offers the next game.
         QVERIFY(dialog().isLoaded());
-        QCOMPARE(ui(dialog()).diffList->currentText(), u"Schwierigkeit"_s);
-        QCOMPARE(ui(dialog()).diffList->accessibleName(), u"Schwierigkeit"_s);
-        QCOMPARE(ui(dialog()).newNum->text(), u"Neu"_s);
-        QCOMPARE(ui(dialog()).canNum->text(), u"Abbrechen"_s);
+        QCOMPARE(control<QComboBox>(dialog(), u"diffList")->currentText(), u"Schwierigkeit"_s);
+        QCOMPARE(control<QComboBox>(dialog(), u"diffList")->accessibleName(), u"Schwierigkeit"_s);
+        QCOMPARE(control<QPushButton>(dialog(), u"newNum")->text(), u"Neu"_s);
+        QCOMPARE(control<QPushButton>(dialog(), u"canNum")->text(), u"Abbrechen"_s);
     }
 
     // The level is picked by the item texts the player sees; a level's
@@ -163,8 +165,8 @@ private Q_SLOTS:
         QFETCH(QString, range);
         QFETCH(int, secret);
         Form1& form = test->showMain();
-        ui(form).newMnu->trigger();
-        QComboBox* combo = ui(dialog()).diffList;
+        control<MenuItem>(form, u"newMnu")->trigger();
+        QComboBox* combo = control<QComboBox>(dialog(), u"diffList");
         QCOMPARE(combo->itemText(0), u"Leicht(0-9)"_s);
         QCOMPARE(combo->itemText(1), u"Mittel(0-99)"_s);
         QCOMPARE(combo->itemText(2), u"Schwer(0-999)"_s);
@@ -173,38 +175,38 @@ private Q_SLOTS:
             combo->setCurrentIndex(item);
         else
             combo->setEditText(comboText);
-        click(ui(dialog()).newNum);
+        click(control<QPushButton>(dialog(), u"newNum"));
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(int(dialog().g1), tries);
         QCOMPARE(int(dialog().x), secret);
-        QCOMPARE(ui(form).Label2->text(), range);
-        QCOMPARE(ui(form).Label3->text(), u"Noch kein Hinweis"_s);
+        QCOMPARE(control<QLabel>(form, u"Label2")->text(), range);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Noch kein Hinweis"_s);
         QCOMPARE(panel(form, 1), QStringLiteral("Versuche: 0/%1").arg(tries));
     }
 
     void newWithThePromptDoesNothing()
     {
-        ui(test->showMain()).newMnu->trigger();
-        QCOMPARE(ui(dialog()).diffList->currentText(), u"Schwierigkeit"_s);
-        click(ui(dialog()).newNum);
+        control<MenuItem>(test->showMain(), u"newMnu")->trigger();
+        QCOMPARE(control<QComboBox>(dialog(), u"diffList")->currentText(), u"Schwierigkeit"_s);
+        click(control<QPushButton>(dialog(), u"newNum"));
         QVERIFY(dialog().isLoaded());
         QCOMPARE(int(dialog().g1), 5);
     }
 
     void aboutBox()
     {
-        ui(test->showMain()).aboutMnu->trigger();
+        control<MenuItem>(test->showMain(), u"aboutMnu")->trigger();
         frmAbout& box = test->program->aboutBox();
         QCOMPARE(box.window()->windowTitle(), u"Über Numbrel"_s);
-        QCOMPARE(ui(box).lblTitle->text(), u"Numbrel"_s);
-        QCOMPARE(ui(box).lblVersion->text(), u"Version 1.2.7"_s);
-        QCOMPARE(ui(box).lblDescription->text(), u"Ein Zahlenratespiel."_s);
-        QCOMPARE(ui(box).lblDisclaimer->text(), u"Viel Spaß! "_s);
-        QCOMPARE(ui(box).cmdOK->text(), u"OK"_s);
-        QCOMPARE(ui(box).cmdSysInfo->text(), u"&Systeminfo..."_s);
-        QCOMPARE(ui(box).Picture1->accessibleName(), u"Numbrel-Symbol"_s);
+        QCOMPARE(control<QLabel>(box, u"lblTitle")->text(), u"Numbrel"_s);
+        QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"Version 1.2.7"_s);
+        QCOMPARE(control<QLabel>(box, u"lblDescription")->text(), u"Ein Zahlenratespiel."_s);
+        QCOMPARE(control<QLabel>(box, u"lblDisclaimer")->text(), u"Viel Spaß! "_s);
+        QCOMPARE(control<QPushButton>(box, u"cmdOK")->text(), u"OK"_s);
+        QCOMPARE(control<QPushButton>(box, u"cmdSysInfo")->text(), u"&Systeminfo..."_s);
+        QCOMPARE(control<QLabel>(box, u"Picture1")->accessibleName(), u"Numbrel-Symbol"_s);
         // No tool in the (empty) registry: the lookup's message, in German.
-        click(ui(box).cmdSysInfo);
+        click(control<QPushButton>(box, u"cmdSysInfo"));
         QCOMPARE(test->messages->texts,
                  QStringList{QStringLiteral("Systeminformationen sind zurzeit nicht verfügbar")});
     }
@@ -214,9 +216,9 @@ private Q_SLOTS:
     void settingsStoreKeepsItsWords()
     {
         Form1& form = test->showMain();
-        ui(form).timerMnu->trigger();
-        ui(form).listMnu->trigger();
-        ui(form).exitMnu->trigger();
+        control<MenuItem>(form, u"timerMnu")->trigger();
+        control<MenuItem>(form, u"listMnu")->trigger();
+        control<MenuItem>(form, u"exitMnu")->trigger();
         using Values = QMap<QString, QString>;
         QCOMPARE(
             test->memorySettings->values,
@@ -228,9 +230,9 @@ private Q_SLOTS:
             {QStringLiteral("Numbrel/Settings/Timer"), QStringLiteral("on")},
             {QStringLiteral("Numbrel/Settings/List Guesses"), QStringLiteral("False")}};
         Form1& again = test->showMain();
-        QVERIFY(ui(again).timerMnu->isChecked());
-        QVERIFY(ui(again).listMnu->isChecked());
-        QVERIFY(ui(again).lstGuesses->isVisible());
+        QVERIFY(control<MenuItem>(again, u"timerMnu")->isChecked());
+        QVERIFY(control<MenuItem>(again, u"listMnu")->isChecked());
+        QVERIFY(control<QListWidget>(again, u"lstGuesses")->isVisible());
     }
 };
 

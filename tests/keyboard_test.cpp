@@ -50,16 +50,16 @@ class KeyboardTest : public QObject, ProgramFixture
     QWidget* control(Form1& form, const QString& name)
     {
         if (name == u"entry"_s)
-            return ui(form).num;
+            return control<QLineEdit>(form, u"num");
         if (name == u"digit button"_s)
-            return ui(form).Num1[7];
+            return control<QPushButton>(form, u"Num1", 7);
         if (name == u"Clear"_s)
-            return ui(form).clear1;
+            return control<QPushButton>(form, u"clear1");
         if (name == u"Guess"_s)
-            return ui(form).guess;
+            return control<QPushButton>(form, u"guess");
         if (name == u"list"_s)
-            return ui(form).lstGuesses;
-        return ui(form).timeLeft;
+            return control<QListWidget>(form, u"lstGuesses");
+        return control<QLineEdit>(form, u"timeLeft");
     }
 
     void type(Form1& form, const Keys& keys)
@@ -118,8 +118,8 @@ private Q_SLOTS:
         target->setFocus();
         QVERIFY(target->hasFocus());
         type(form, keys);
-        QCOMPARE(ui(form).num->text(), entry);
-        QCOMPARE(ui(form).lstGuesses->count(), 0); // typing guesses nothing
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), entry);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0); // typing guesses nothing
         QVERIFY(target->hasFocus());
     }
 
@@ -141,38 +141,38 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(Keys, keys);
         Form1& form = start();
-        click(ui(form).Num1[4]);
+        click(control<QPushButton>(form, u"Num1", 4));
         control(form, focus)->setFocus();
         type(form, keys);
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"4"_s});
-        QCOMPARE(ui(form).Text1->text(), u"4"_s);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"4"_s});
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"4"_s);
     }
 
     // The pad's own procedure: the digit goes through the same path as a click.
     void digitKeysFollowTheLevelsEntryLength()
     {
         Form1& form = start();
-        ui(form).num->setMaxLength(3);
+        control<QLineEdit>(form, u"num")->setMaxLength(3);
         type(form, {{Qt::Key_9}, keypad(Qt::Key_9), {Qt::Key_9}, {Qt::Key_9}});
-        QCOMPARE(ui(form).num->text(), u"999"_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u"999"_s);
     }
 
     void keysGoToTheTimeLeftBoxWhileItHasTheFocus()
     {
         Form1& form = start();
-        click(ui(form).Num1[5]);
-        ui(form).timeLeft->setFocus();
-        ui(form).timeLeft->selectAll();
+        click(control<QPushButton>(form, u"Num1", 5));
+        control<QLineEdit>(form, u"timeLeft")->setFocus();
+        control<QLineEdit>(form, u"timeLeft")->selectAll();
         type(form, {{Qt::Key_2}, keypad(Qt::Key_5), {Qt::Key_Backspace}, {Qt::Key_0}});
-        QCOMPARE(ui(form).timeLeft->text(), u"20"_s);
-        ui(form).timeLeft->home(false);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"20"_s);
+        control<QLineEdit>(form, u"timeLeft")->home(false);
         QVERIFY(press(form, Qt::Key_Delete));
-        QCOMPARE(ui(form).timeLeft->text(), u"0"_s);
-        QCOMPARE(ui(form).num->text(), u"5"_s);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"0"_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u"5"_s);
 
         // Enter still guesses from there.
         QVERIFY(press(form, Qt::Key_Return));
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"5"_s});
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"5"_s});
     }
 
     // With the menu bar in keyboard mode (Alt alone), its keys are its own.
@@ -180,25 +180,25 @@ private Q_SLOTS:
     {
         Form1& form = start();
         QVERIFY(press(form, Qt::Key_Alt));
-        QVERIFY(ui(form).menuBar->hasFocus());
+        QVERIFY(control<QMenuBar>(form, u"menuBar")->hasFocus());
         type(form, {{Qt::Key_3}});
-        QCOMPARE(ui(form).num->text(), u""_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
         // Enter opens the menu it is on, and guesses nothing.
-        QTest::keyClick(ui(form).menuBar, Qt::Key_Return);
+        QTest::keyClick(control<QMenuBar>(form, u"menuBar"), Qt::Key_Return);
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QCOMPARE(QApplication::activePopupWidget(), ui(form).fileMnu);
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
-        ui(form).fileMnu->close();
+        QCOMPARE(QApplication::activePopupWidget(), control<QMenu>(form, u"fileMnu"));
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
+        control<QMenu>(form, u"fileMnu")->close();
     }
 
     void keysAfterTheGameStillBuildTheEntry()
     {
         Form1& form = start();
         ::guess(form, u"50"_s);
-        QVERIFY(!ui(form).guess->isEnabled());
+        QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
         test->program->newNumberDialog().unload();
         type(form, {{Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}});
-        QCOMPARE(ui(form).num->text(), u"2"_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u"2"_s);
     }
 };
 

@@ -34,17 +34,17 @@ class MenuTest : public QObject, ProgramFixture
     // The options' menu items, and what each shows and hides.
     MenuItem* optionItem(const QString& name)
     {
-        return name == u"timer"_s    ? ui(main()).timerMnu
-               : name == u"status"_s ? ui(main()).statMnu
-                                     : ui(main()).listMnu;
+        return name == u"timer"_s    ? control<MenuItem>(main(), u"timerMnu")
+               : name == u"status"_s ? control<MenuItem>(main(), u"statMnu")
+                                     : control<MenuItem>(main(), u"listMnu");
     }
     QList<QWidget*> optionControls(const QString& name)
     {
         if (name == u"timer"_s)
-            return {ui(main()).timeLeft, ui(main()).Label5};
+            return {control<QLineEdit>(main(), u"timeLeft"), control<QLabel>(main(), u"Label5")};
         if (name == u"status"_s)
-            return {ui(main()).StatusBar1};
-        return {ui(main()).lstGuesses};
+            return {control<StatusBar>(main(), u"StatusBar1")};
+        return {control<QListWidget>(main(), u"lstGuesses")};
     }
 
     // The state of a game, as far as the player and the dialog can tell.
@@ -52,12 +52,13 @@ class MenuTest : public QObject, ProgramFixture
     {
         return {QString(u"secret %1"_s).arg(dialog().x),
                 QString(u"tries %1 of %2"_s).arg(main().g).arg(dialog().g1),
-                u"list "_s + items(ui(main()).lstGuesses).join(u','),
-                u"tries left "_s + ui(main()).Text1->text(),
-                u"hint "_s + ui(main()).Label3->text(),
-                u"entry "_s + ui(main()).num->text(),
-                u"panel "_s + ui(main()).StatusBar1->panelText(1),
-                ui(main()).guess->isEnabled() ? u"can guess"_s : u"cannot guess"_s};
+                u"list "_s + items(control<QListWidget>(main(), u"lstGuesses")).join(u','),
+                u"tries left "_s + control<QLineEdit>(main(), u"Text1")->text(),
+                u"hint "_s + control<QLabel>(main(), u"Label3")->text(),
+                u"entry "_s + control<QLineEdit>(main(), u"num")->text(),
+                u"panel "_s + control<StatusBar>(main(), u"StatusBar1")->panelText(1),
+                control<QPushButton>(main(), u"guess")->isEnabled() ? u"can guess"_s
+                                                                    : u"cannot guess"_s};
     }
 
 private Q_SLOTS:
@@ -70,33 +71,43 @@ private Q_SLOTS:
     void menusHaveTheirCaptionsAndKeys()
     {
         Form1& form = start();
-        const QList<QAction*> menus = ui(form).menuBar->actions();
+        const QList<QAction*> menus = control<QMenuBar>(form, u"menuBar")->actions();
         QStringList titles;
         for (const QAction* menu : menus)
             titles.append(menu->text());
         QCOMPARE(titles, (QStringList{u"&File"_s, u"&Options"_s, u"&Help"_s}));
 
-        const QList<QAction*> file = ui(form).fileMnu->actions();
+        const QList<QAction*> file = control<QMenu>(form, u"fileMnu")->actions();
         QCOMPARE(file.size(), 3);
-        QCOMPARE(file[0], ui(form).newMnu);
+        QCOMPARE(file[0], control<MenuItem>(form, u"newMnu"));
         QVERIFY(file[1]->isSeparator());
-        QCOMPARE(file[2], ui(form).exitMnu);
-        QCOMPARE(ui(form).optMnu->actions(),
-                 (QList<QAction*>{ui(form).timerMnu, ui(form).statMnu, ui(form).listMnu}));
-        QCOMPARE(ui(form).helpMnu->actions(), QList<QAction*>{ui(form).aboutMnu});
+        QCOMPARE(file[2], control<MenuItem>(form, u"exitMnu"));
+        QCOMPARE(control<QMenu>(form, u"optMnu")->actions(),
+                 (QList<QAction*>{control<MenuItem>(form, u"timerMnu"),
+                                  control<MenuItem>(form, u"statMnu"),
+                                  control<MenuItem>(form, u"listMnu")}));
+        QCOMPARE(control<QMenu>(form, u"helpMnu")->actions(),
+                 QList<QAction*>{control<MenuItem>(form, u"aboutMnu")});
 
         const QList<std::pair<MenuItem*, QString>> captions = {
-            {ui(form).newMnu, u"&New Number"_s},    {ui(form).exitMnu, u"E&xit"_s},
-            {ui(form).timerMnu, u"&Timer"_s},       {ui(form).statMnu, u"&Status Bar"_s},
-            {ui(form).listMnu, u"&List Guesses"_s}, {ui(form).aboutMnu, u"&About..."_s}};
+            {control<MenuItem>(form, u"newMnu"), u"&New Number"_s},
+            {control<MenuItem>(form, u"exitMnu"), u"E&xit"_s},
+            {control<MenuItem>(form, u"timerMnu"), u"&Timer"_s},
+            {control<MenuItem>(form, u"statMnu"), u"&Status Bar"_s},
+            {control<MenuItem>(form, u"listMnu"), u"&List Guesses"_s},
+            {control<MenuItem>(form, u"aboutMnu"), u"&About..."_s}};
         for (const auto& [item, caption] : captions)
             QCOMPARE(item->text(), caption);
 
-        for (MenuItem* option : {ui(form).timerMnu, ui(form).statMnu, ui(form).listMnu}) {
+        for (MenuItem* option :
+             {control<MenuItem>(form, u"timerMnu"), control<MenuItem>(form, u"statMnu"),
+              control<MenuItem>(form, u"listMnu")}) {
             QVERIFY(option->isCheckable());
             QVERIFY(option->isChecked());
         }
-        for (MenuItem* command : {ui(form).newMnu, ui(form).exitMnu, ui(form).aboutMnu})
+        for (MenuItem* command :
+             {control<MenuItem>(form, u"newMnu"), control<MenuItem>(form, u"exitMnu"),
+              control<MenuItem>(form, u"aboutMnu")})
             QVERIFY(!command->isCheckable());
     }
 
@@ -135,11 +146,11 @@ private Q_SLOTS:
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
         QVERIFY(press(main(), Qt::Key_S, Qt::ControlModifier));
         QCOMPARE(form.window()->client()->size(), QSize(247, 127));
-        QVERIFY(ui(form).StatusBar1->isHidden());
+        QVERIFY(control<StatusBar>(form, u"StatusBar1")->isHidden());
         QVERIFY(press(main(), Qt::Key_S, Qt::ControlModifier));
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
-        QVERIFY(ui(form).StatusBar1->isVisible());
-        QCOMPARE(ui(form).StatusBar1->geometry(), QRect(0, 125, 247, 17));
+        QVERIFY(control<StatusBar>(form, u"StatusBar1")->isVisible());
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->geometry(), QRect(0, 125, 247, 17));
     }
 
     void listKeyEmptiesTheList()
@@ -148,16 +159,16 @@ private Q_SLOTS:
         guess(u"10"_s);
         guess(u"20"_s);
         QVERIFY(press(main(), Qt::Key_L, Qt::ControlModifier));
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
-        QCOMPARE(ui(form).Text1->text(), u"3"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 2/5"_s);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"3"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 2/5"_s);
         guess(u"30"_s);
-        QCOMPARE(items(ui(form).lstGuesses), QStringList{u"30"_s});
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"30"_s});
         QVERIFY(press(main(), Qt::Key_L, Qt::ControlModifier));
-        QVERIFY(ui(form).lstGuesses->isVisible());
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
-        QCOMPARE(ui(form).Text1->text(), u"2"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(1), u"Tries: 3/5"_s);
+        QVERIFY(control<QListWidget>(form, u"lstGuesses")->isVisible());
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"2"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 3/5"_s);
         QCOMPARE(int(form.g), 3);
     }
 
@@ -165,18 +176,18 @@ private Q_SLOTS:
     {
         Form1& form = start();
         guess(u"10"_s);
-        QVERIFY(fire(ui(form).Timer1));
+        QVERIFY(fire(control<QTimer>(form, u"Timer1")));
         const QStringList before = game();
         QVERIFY(press(main(), Qt::Key_F2));
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(ui(dialog()).canNum->isVisible());
-        QVERIFY(ui(dialog()).newNum->isVisible());
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isVisible());
+        QVERIFY(control<QPushButton>(dialog(), u"newNum")->isVisible());
         QCOMPARE(game(), before);
         // The countdown goes on behind it.
-        QVERIFY(fire(ui(form).Timer1));
-        QCOMPARE(ui(form).timeLeft->text(), u"8"_s);
-        QCOMPARE(ui(form).StatusBar1->panelText(2), u"Seconds Left: 8"_s);
+        QVERIFY(fire(control<QTimer>(form, u"Timer1")));
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"8"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 8"_s);
     }
 
     void cancelLeavesTheGameAsItWas()
@@ -184,20 +195,21 @@ private Q_SLOTS:
         Form1& form = start();
         guess(u"10"_s);
         guess(u"90"_s);
-        click(ui(form).Num1[4]);
+        click(control<QPushButton>(form, u"Num1", 4));
         const QStringList before = game();
         QVERIFY(press(main(), Qt::Key_F2));
-        click(ui(dialog()).canNum);
+        click(control<QPushButton>(dialog(), u"canNum"));
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(game(), before);
-        QVERIFY(ui(form).guess->isEnabled());
+        QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
         QCOMPARE(test->ends, 0);
         // The game goes on where it was.
-        click(ui(form).Num1[8]);
-        click(ui(form).guess);
+        click(control<QPushButton>(form, u"Num1", 8));
+        click(control<QPushButton>(form, u"guess"));
         QCOMPARE(int(form.g), 3);
-        QCOMPARE(items(ui(form).lstGuesses), (QStringList{u"10"_s, u"90"_s, u"48"_s}));
-        QCOMPARE(ui(form).Label3->text(), u"Higher, but very close!"_s);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")),
+                 (QStringList{u"10"_s, u"90"_s, u"48"_s}));
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Higher, but very close!"_s);
     }
 
     void newStartsANewGame_data()
@@ -222,27 +234,29 @@ private Q_SLOTS:
         guess(u"10"_s);
         guess(u"90"_s);
         QVERIFY(press(main(), Qt::Key_F2));
-        ui(dialog()).diffList->setCurrentIndex(ui(dialog()).diffList->findText(level));
-        click(ui(dialog()).newNum);
+        control<QComboBox>(dialog(), u"diffList")
+            ->setCurrentIndex(control<QComboBox>(dialog(), u"diffList")->findText(level));
+        click(control<QPushButton>(dialog(), u"newNum"));
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(int(dialog().x), secret);
         QCOMPARE(int(dialog().g1), tries);
         QCOMPARE(int(form.g), 0);
-        QCOMPARE(ui(form).lstGuesses->count(), 0);
-        QCOMPARE(ui(form).Text1->text(), QString::number(tries));
-        QCOMPARE(ui(form).StatusBar1->panelText(1), QString(u"Tries: 0/%1"_s).arg(tries));
-        QCOMPARE(ui(form).Label2->text(), range);
-        QCOMPARE(ui(form).Label3->text(), u"No Suggestions"_s);
-        QCOMPARE(ui(form).num->text(), u""_s);
-        QVERIFY(ui(form).guess->isEnabled());
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
+        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), QString::number(tries));
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1),
+                 QString(u"Tries: 0/%1"_s).arg(tries));
+        QCOMPARE(control<QLabel>(form, u"Label2")->text(), range);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"No Suggestions"_s);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
+        QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
         guess(QString::number(secret));
-        QCOMPARE(ui(form).Label3->text(), u"Wow, you got it!"_s);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Wow, you got it!"_s);
     }
 
     void aboutItemOpensTheAboutBox()
     {
         Form1& form = start();
-        ui(form).aboutMnu->trigger();
+        control<MenuItem>(form, u"aboutMnu")->trigger();
         QVERIFY(about().isLoaded());
         QVERIFY(about().window()->isVisible());
         QCOMPARE(int(form.g), 0);
@@ -289,7 +303,7 @@ private Q_SLOTS:
     void countdownTickDueAsTheWindowClosesDoesNothing()
     {
         Form1& form = start();
-        const QPointer<QTimer> countdown = ui(form).Timer1;
+        const QPointer<QTimer> countdown = control<QTimer>(form, u"Timer1");
         form.window()->close();
         // The closed window is deleted later; a tick that was due by then
         // still reaches the countdown's timer.
@@ -314,12 +328,12 @@ private Q_SLOTS:
         Form1& form = start();
         if (how == u"Cancel"_s) {
             QVERIFY(press(main(), Qt::Key_F2));
-            click(ui(dialog()).canNum);
+            click(control<QPushButton>(dialog(), u"canNum"));
             QVERIFY(!dialog().isLoaded());
         } else {
             test->program->aboutBox().show();
             if (how == u"OK"_s)
-                click(ui(about()).cmdOK);
+                click(control<QPushButton>(about(), u"cmdOK"));
             else
                 about().window()->close();
             QVERIFY(!about().isLoaded());
@@ -339,7 +353,7 @@ private Q_SLOTS:
         Form1& form = start();
         guess(u"50"_s);
         QVERIFY(dialog().isLoaded());
-        QVERIFY(ui(dialog()).canNum->isHidden());
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isHidden());
         // Only its buttons close the dialog.
         dialog().window()->close();
         QVERIFY(dialog().isLoaded());

@@ -67,12 +67,12 @@ private Q_SLOTS:
     {
         TestProgram test({0.0}, nullptr, std::make_unique<QtMessageBox>());
         Form1& main = test.showMain();
-        click(ui(main).Num1[1]);
+        click(control<QPushButton>(main, u"Num1", 1));
         SeenBox seen;
         bool dialogWhileShown = true;
         closeMessageBoxWithEnter(
             seen, [&] { dialogWhileShown = test.program->newNumberDialog().isLoaded(); });
-        click(ui(main).guess); // returns once the box is dismissed
+        click(control<QPushButton>(main, u"guess")); // returns once the box is dismissed
         QCOMPARE(seen.text, u"Wow, you got it!"_s);
         QVERIFY(!dialogWhileShown);
         QVERIFY(test.program->newNumberDialog().isLoaded());

@@ -43,15 +43,15 @@ private Q_SLOTS:
         QVERIFY(d.window()->isVisible());
         QCOMPARE(d.window()->client()->size(), QSize(193, 83));
         QVERIFY(d.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(ui(d).diffList->currentText(), u"Difficulty"_s);
-        QCOMPARE(ui(d).diffList->count(), 3);
-        QCOMPARE(ui(d).diffList->itemText(0), u"Easy(0-9)"_s);
-        QCOMPARE(ui(d).diffList->itemText(1), u"Medium(0-99)"_s);
-        QCOMPARE(ui(d).diffList->itemText(2), u"Hard(0-999)"_s);
-        QVERIFY(ui(d).diffList->isEditable());
-        QCOMPARE(ui(d).newNum->text(), u"New"_s);
-        QVERIFY(ui(d).newNum->isVisible());
-        QVERIFY(ui(d).canNum->isHidden());
+        QCOMPARE(control<QComboBox>(d, u"diffList")->currentText(), u"Difficulty"_s);
+        QCOMPARE(control<QComboBox>(d, u"diffList")->count(), 3);
+        QCOMPARE(control<QComboBox>(d, u"diffList")->itemText(0), u"Easy(0-9)"_s);
+        QCOMPARE(control<QComboBox>(d, u"diffList")->itemText(1), u"Medium(0-99)"_s);
+        QCOMPARE(control<QComboBox>(d, u"diffList")->itemText(2), u"Hard(0-999)"_s);
+        QVERIFY(control<QComboBox>(d, u"diffList")->isEditable());
+        QCOMPARE(control<QPushButton>(d, u"newNum")->text(), u"New"_s);
+        QVERIFY(control<QPushButton>(d, u"newNum")->isVisible());
+        QVERIFY(control<QPushButton>(d, u"canNum")->isHidden());
     }
 
     void newStartsTheChosenLevel_data()
@@ -76,65 +76,67 @@ private Q_SLOTS:
         QFETCH(int, entryLength);
         QFETCH(QString, rangeLabel);
         loseFirstGame();
-        ui(main()).timeLeft->setText(u"7"_s);
+        control<QLineEdit>(main(), u"timeLeft")->setText(u"7"_s);
 
-        ui(dialog()).diffList->setEditText(comboText);
-        click(ui(dialog()).newNum);
+        control<QComboBox>(dialog(), u"diffList")->setEditText(comboText);
+        click(control<QPushButton>(dialog(), u"newNum"));
 
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(int(dialog().x), secret);
         QCOMPARE(int(dialog().g1), tries);
-        const MainControls ui(main());
-        QCOMPARE(ui.num->maxLength(), entryLength);
-        QCOMPARE(ui.num->text(), u""_s);
-        QCOMPARE(ui.Label2->text(), rangeLabel);
-        QCOMPARE(ui.Label3->text(), u"No Suggestions"_s);
+        QCOMPARE(control<QLineEdit>(main(), u"num")->maxLength(), entryLength);
+        QCOMPARE(control<QLineEdit>(main(), u"num")->text(), u""_s);
+        QCOMPARE(control<QLabel>(main(), u"Label2")->text(), rangeLabel);
+        QCOMPARE(control<QLabel>(main(), u"Label3")->text(), u"No Suggestions"_s);
         QCOMPARE(shownPicture(main()), int(NoSuggestion));
-        QVERIFY(ui.guess->isEnabled());
-        QCOMPARE(ui.Text1->text(), QString::number(tries));
-        QCOMPARE(ui.StatusBar1->panelText(1), QString(u"Tries: 0/%1"_s).arg(tries));
+        QVERIFY(control<QPushButton>(main(), u"guess")->isEnabled());
+        QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), QString::number(tries));
+        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1),
+                 QString(u"Tries: 0/%1"_s).arg(tries));
         QCOMPARE(int(main().g), 0);
-        QCOMPARE(ui.lstGuesses->count(), 0);
-        QCOMPARE(ui.timeLeft->text(), u"7"_s); // the countdown goes on from where it was
+        QCOMPARE(control<QListWidget>(main(), u"lstGuesses")->count(), 0);
+        QCOMPARE(control<QLineEdit>(main(), u"timeLeft")->text(),
+                 u"7"_s); // the countdown goes on from where it was
 
         // The entry takes as many digits as the level allows.
         for (int digit = 1; digit <= 4; ++digit)
-            click(ui.Num1[digit]);
-        QCOMPARE(ui.num->text(), QString(u"1234"_s).left(entryLength));
+            click(control<QPushButton>(main(), u"Num1", digit));
+        QCOMPARE(control<QLineEdit>(main(), u"num")->text(), QString(u"1234"_s).left(entryLength));
     }
 
     void pickingAnItemFromTheList()
     {
         loseFirstGame();
-        QComboBox* combo = ui(dialog()).diffList;
+        QComboBox* combo = control<QComboBox>(dialog(), u"diffList");
         combo->setFocus();
         combo->setCurrentIndex(2);
-        click(ui(dialog()).newNum);
+        click(control<QPushButton>(dialog(), u"newNum"));
         QCOMPARE(int(dialog().g1), 10);
-        QCOMPARE(ui(main()).Label2->text(), u"(0-999)"_s);
+        QCOMPARE(control<QLabel>(main(), u"Label2")->text(), u"(0-999)"_s);
     }
 
     void newWithThePromptDoesNothing()
     {
         loseFirstGame();
-        click(ui(dialog()).newNum);
+        click(control<QPushButton>(dialog(), u"newNum"));
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
-        QVERIFY(!ui(main()).guess->isEnabled());
+        QVERIFY(!control<QPushButton>(main(), u"guess")->isEnabled());
         QCOMPARE(int(dialog().x), 50);
-        QCOMPARE(ui(main()).lstGuesses->count(), 5);
+        QCOMPARE(control<QListWidget>(main(), u"lstGuesses")->count(), 5);
     }
 
     void enterAndEscapePressNeitherButton()
     {
         loseFirstGame();
-        ui(dialog()).diffList->setEditText(u"Easy(0-9)"_s);
+        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Easy(0-9)"_s);
         QVERIFY(QTest::qWaitForWindowActive(dialog().window()));
         QVERIFY(press(dialog(), Qt::Key_Return));
         QVERIFY(press(dialog(), Qt::Key_Escape));
         QVERIFY(dialog().isLoaded());
         QCOMPARE(int(dialog().g1), 5);
-        QCOMPARE(ui(dialog()).diffList->count(), 3); // nothing was added to the list
+        QCOMPARE(control<QComboBox>(dialog(), u"diffList")->count(),
+                 3); // nothing was added to the list
     }
 
     void playerCannotCloseItOtherwise()
@@ -149,74 +151,75 @@ private Q_SLOTS:
     {
         guess(u"20"_s);
         guess(u"30"_s);
-        ui(main()).timeLeft->setText(u"6"_s);
+        control<QLineEdit>(main(), u"timeLeft")->setText(u"6"_s);
         QVERIFY(press(main(), Qt::Key_F2));
         QVERIFY(dialog().isLoaded());
-        QVERIFY(ui(dialog()).canNum->isVisible());
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isVisible());
 
-        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
-        click(ui(dialog()).canNum);
+        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Hard(0-999)"_s);
+        click(control<QPushButton>(dialog(), u"canNum"));
 
         QVERIFY(!dialog().isLoaded());
         QCOMPARE(int(dialog().x), 50);
         QCOMPARE(int(dialog().g1), 5);
         QCOMPARE(int(main().g), 2);
-        QCOMPARE(items(ui(main()).lstGuesses), (QStringList{u"20"_s, u"30"_s}));
-        QCOMPARE(ui(main()).Text1->text(), u"3"_s);
-        QCOMPARE(ui(main()).StatusBar1->panelText(1), u"Tries: 2/5"_s);
-        QCOMPARE(ui(main()).Label2->text(), u"(0-99)"_s);
-        QCOMPARE(ui(main()).timeLeft->text(), u"6"_s);
-        QVERIFY(ui(main()).guess->isEnabled());
+        QCOMPARE(items(control<QListWidget>(main(), u"lstGuesses")),
+                 (QStringList{u"20"_s, u"30"_s}));
+        QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), u"3"_s);
+        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1), u"Tries: 2/5"_s);
+        QCOMPARE(control<QLabel>(main(), u"Label2")->text(), u"(0-99)"_s);
+        QCOMPARE(control<QLineEdit>(main(), u"timeLeft")->text(), u"6"_s);
+        QVERIFY(control<QPushButton>(main(), u"guess")->isEnabled());
     }
 
     void newDuringAGameStartsAgain()
     {
         guess(u"20"_s);
         guess(u"30"_s);
-        ui(main()).newMnu->trigger();
-        ui(dialog()).diffList->setEditText(u"Medium(0-99)"_s);
-        click(ui(dialog()).newNum);
+        control<MenuItem>(main(), u"newMnu")->trigger();
+        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Medium(0-99)"_s);
+        click(control<QPushButton>(dialog(), u"newNum"));
         QCOMPARE(int(main().g), 0);
-        QCOMPARE(ui(main()).lstGuesses->count(), 0);
-        QCOMPARE(ui(main()).Text1->text(), u"5"_s);
-        QCOMPARE(ui(main()).StatusBar1->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(control<QListWidget>(main(), u"lstGuesses")->count(), 0);
+        QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), u"5"_s);
+        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1), u"Tries: 0/5"_s);
         QCOMPARE(int(dialog().x), 25);
     }
 
     void dialogOpenWhenTheGameEndsKeepsCancel()
     {
-        ui(main()).newMnu->trigger();
-        QVERIFY(ui(dialog()).canNum->isVisible());
+        control<MenuItem>(main(), u"newMnu")->trigger();
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isVisible());
         guess(u"50"_s);
         QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
-        QVERIFY(ui(dialog()).canNum->isVisible());
-        click(ui(dialog()).canNum);
-        QVERIFY(!ui(main()).guess->isEnabled());
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isVisible());
+        click(control<QPushButton>(dialog(), u"canNum"));
+        QVERIFY(!control<QPushButton>(main(), u"guess")->isEnabled());
     }
 
     void showingItAgainOnlyBringsItForward()
     {
-        ui(main()).newMnu->trigger();
-        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
-        ui(main()).newMnu->trigger();
-        QCOMPARE(ui(dialog()).diffList->currentText(), u"Hard(0-999)"_s);
+        control<MenuItem>(main(), u"newMnu")->trigger();
+        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Hard(0-999)"_s);
+        control<MenuItem>(main(), u"newMnu")->trigger();
+        QCOMPARE(control<QComboBox>(dialog(), u"diffList")->currentText(), u"Hard(0-999)"_s);
     }
 
     void reopenedDialogStartsFromItsDesign()
     {
-        ui(main()).newMnu->trigger();
-        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
-        click(ui(dialog()).canNum);
+        control<MenuItem>(main(), u"newMnu")->trigger();
+        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Hard(0-999)"_s);
+        click(control<QPushButton>(dialog(), u"canNum"));
         loseFirstGame();
-        QCOMPARE(ui(dialog()).diffList->currentText(), u"Difficulty"_s);
-        QVERIFY(ui(dialog()).canNum->isHidden());
+        QCOMPARE(control<QComboBox>(dialog(), u"diffList")->currentText(), u"Difficulty"_s);
+        QVERIFY(control<QPushButton>(dialog(), u"canNum")->isHidden());
     }
 
     void gameVariablesOutliveTheWindow()
     {
         loseFirstGame();
-        ui(dialog()).diffList->setEditText(u"Hard(0-999)"_s);
-        click(ui(dialog()).newNum);
+        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Hard(0-999)"_s);
+        click(control<QPushButton>(dialog(), u"newNum"));
         QVERIFY(!dialog().isLoaded());
         QVERIFY(!dialog().window());
         QCOMPARE(int(dialog().x), 250);

@@ -43,20 +43,20 @@ class OptionsTest : public QObject, ProgramFixture
     // What the player sees of the two options.
     void verifyOptions(bool timerOn, bool listShown)
     {
-        const MainControls ui(main());
-        QCOMPARE(ui.timerMnu->isChecked(), timerOn);
-        QCOMPARE(ui.timeLeft->isVisible(), timerOn);
-        QCOMPARE(ui.Label5->isVisible(), timerOn);
-        QCOMPARE(ui.timeLeft->text(), timerOn ? u"10"_s : u""_s);
-        QCOMPARE(ui.StatusBar1->panelText(2), timerOn ? u"Seconds Left:"_s : u"N/A"_s);
-        QCOMPARE(ui.listMnu->isChecked(), listShown);
-        QCOMPARE(ui.lstGuesses->isVisible(), listShown);
-        QCOMPARE(ui.lstGuesses->count(), 0);
+        QCOMPARE(control<MenuItem>(main(), u"timerMnu")->isChecked(), timerOn);
+        QCOMPARE(control<QLineEdit>(main(), u"timeLeft")->isVisible(), timerOn);
+        QCOMPARE(control<QLabel>(main(), u"Label5")->isVisible(), timerOn);
+        QCOMPARE(control<QLineEdit>(main(), u"timeLeft")->text(), timerOn ? u"10"_s : u""_s);
+        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(2),
+                 timerOn ? u"Seconds Left:"_s : u"N/A"_s);
+        QCOMPARE(control<MenuItem>(main(), u"listMnu")->isChecked(), listShown);
+        QCOMPARE(control<QListWidget>(main(), u"lstGuesses")->isVisible(), listShown);
+        QCOMPARE(control<QListWidget>(main(), u"lstGuesses")->count(), 0);
         // Neither option stops the first game.
-        QVERIFY(ui.statMnu->isChecked());
-        QVERIFY(ui.guess->isEnabled());
-        QCOMPARE(ui.StatusBar1->panelText(1), u"Tries: 0/5"_s);
-        QCOMPARE(ui.Text1->text(), u"5"_s);
+        QVERIFY(control<MenuItem>(main(), u"statMnu")->isChecked());
+        QVERIFY(control<QPushButton>(main(), u"guess")->isEnabled());
+        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), u"5"_s);
     }
 
     // The [Settings] section of the file as key=value lines, and whether

@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -191,22 +192,25 @@ private Q_SLOTS:
         QCOMPARE(shown, themed ? installed : picture(QStringLiteral("icon.png")));
     }
 
-    // The program's icon goes where a window manager shows it: in a title
-    // bar, and the task bar or switcher beside it. The frameless windows
-    // carry none.
-    void titledWindowsShowTheProgramIcon_data()
+    // The program's icon is the application's, which a window manager shows
+    // in each title bar and in the task bar or switcher beside it. It is read
+    // once, as the first window with a title bar is made; the frameless
+    // windows (the splash, which comes first, and the new-number dialog) read
+    // none.
+    void programIconIsReadOnceWithTheFirstTitledWindow_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("hasIcon");
+        QTest::addColumn<bool>("readsIcon");
         QTest::newRow("main window") << u"main"_s << true;
         QTest::newRow("About box") << u"about"_s << true;
         QTest::newRow("new-number dialog") << u"dialog"_s << false;
         QTest::newRow("splash") << u"splash"_s << false;
     }
-    void titledWindowsShowTheProgramIcon()
+    void programIconIsReadOnceWithTheFirstTitledWindow()
     {
         QFETCH(QString, window);
-        QFETCH(bool, hasIcon);
+        QFETCH(bool, readsIcon);
+        QApplication::setWindowIcon(QIcon()); // none yet, as when the program starts
         TestProgram test;
         Program& program = *test.program;
         Form* form = &program.splashWindow();
@@ -217,12 +221,20 @@ private Q_SLOTS:
         else if (window == u"dialog"_s)
             form = &program.newNumberDialog();
         form->load();
-        const QIcon icon = form->window()->windowIcon();
-        QCOMPARE(!icon.isNull(), hasIcon);
-        if (hasIcon) {
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(!icon.isNull(), readsIcon);
+        if (readsIcon) {
+            QCOMPARE(form->window()->windowIcon().cacheKey(), icon.cacheKey());
             const QImage shown =
                 icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(shown, picture(QStringLiteral("icon.png")));
+            // The next window with a title bar shows the same icon, not read again.
+            Form& next = window == u"main"_s ? static_cast<Form&>(program.aboutBox())
+                                             : static_cast<Form&>(program.mainWindow());
+            next.load();
+            QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
+            QCOMPARE(next.window()->windowIcon().cacheKey(), icon.cacheKey());
+            next.unload();
         }
         form->unload();
     }

@@ -60,7 +60,7 @@ class PlayTest : public QObject, ProgramFixture
         if (below(4) == 0) {
             // Now and then by way of the splash window, as the program starts.
             test->program->start();
-            QVERIFY(fire(ui(test->program->splashWindow()).Timer1));
+            QVERIFY(fire(control<QTimer>(test->program->splashWindow(), u"Timer1")));
         } else {
             test->showMain();
         }
@@ -78,35 +78,32 @@ class PlayTest : public QObject, ProgramFixture
     // as a player would; sets `cleared` when the step empties the list.
     bool step(bool& cleared, bool& closed)
     {
-        const MainControls m(main());
         const int choice = below(100);
         if (dialog().isLoaded() && choice < 12) {
-            const NewNumberControls_ d(dialog());
             const QString text = pick(levelTexts);
-            d.diffList->setEditText(text);
-            if (d.canNum->isVisible() && below(3) == 0) {
+            control<QComboBox>(dialog(), u"diffList")->setEditText(text);
+            if (control<QPushButton>(dialog(), u"canNum")->isVisible() && below(3) == 0) {
                 log.append(u"dialog: Cancel"_s);
-                click(d.canNum);
+                click(control<QPushButton>(dialog(), u"canNum"));
             } else {
                 log.append(u"dialog: New with \"%1\""_s.arg(text));
-                click(d.newNum);
+                click(control<QPushButton>(dialog(), u"newNum"));
                 cleared = !dialog().isLoaded();
             }
             return true;
         }
         if (about().isLoaded() && choice < 18) {
-            const AboutControls a(about());
             switch (below(4)) {
             case 0:
                 log.append(u"About: OK"_s);
-                click(a.cmdOK);
+                click(control<QPushButton>(about(), u"cmdOK"));
                 return true;
             case 1:
                 log.append(u"About: Esc"_s);
                 return key(about(), Qt::Key_Escape);
             case 2:
                 log.append(u"About: System Info"_s);
-                click(a.cmdSysInfo);
+                click(control<QPushButton>(about(), u"cmdSysInfo"));
                 return true;
             default:
                 log.append(u"About: close box"_s);
@@ -117,13 +114,13 @@ class PlayTest : public QObject, ProgramFixture
         if (choice < 35) {
             const int digit = below(10);
             log.append(u"click %1"_s.arg(digit));
-            click(m.Num1[digit]);
+            click(control<QPushButton>(main(), u"Num1", digit));
         } else if (choice < 40) {
             log.append(u"click Clear"_s);
-            click(m.clear1);
+            click(control<QPushButton>(main(), u"clear1"));
         } else if (choice < 50) {
             log.append(u"click Guess"_s);
-            click(m.guess);
+            click(control<QPushButton>(main(), u"guess"));
         } else if (choice < 55) {
             const int k = below(2) ? Qt::Key_Return : Qt::Key_Enter;
             log.append(u"Enter"_s);
@@ -139,8 +136,12 @@ class PlayTest : public QObject, ProgramFixture
             log.append(u"Delete"_s);
             return key(main(), Qt::Key_Delete);
         } else if (choice < 67) {
-            QWidget* const places[] = {m.num,    m.guess,    m.Num1[below(10)],
-                                       m.clear1, m.timeLeft, m.lstGuesses};
+            QWidget* const places[] = {control<QLineEdit>(main(), u"num"),
+                                       control<QPushButton>(main(), u"guess"),
+                                       control<QPushButton>(main(), u"Num1", below(10)),
+                                       control<QPushButton>(main(), u"clear1"),
+                                       control<QLineEdit>(main(), u"timeLeft"),
+                                       control<QListWidget>(main(), u"lstGuesses")};
             QWidget* place = places[below(6)];
             log.append(u"focus on %1"_s.arg(place->objectName()));
             place->setFocus();
@@ -148,10 +149,10 @@ class PlayTest : public QObject, ProgramFixture
             if (below(3) == 0) {
                 const QString text = pick(timeTexts);
                 log.append(u"time left \"%1\""_s.arg(text));
-                m.timeLeft->setText(text);
+                control<QLineEdit>(main(), u"timeLeft")->setText(text);
             }
             log.append(u"tick"_s);
-            return fire(m.Timer1);
+            return fire(control<QTimer>(main(), u"Timer1"));
         } else if (choice < 92) {
             // A menu command, from the menu or by its shortcut.
             struct Command {
@@ -159,13 +160,14 @@ class PlayTest : public QObject, ProgramFixture
                 int key;
                 Qt::KeyboardModifiers modifiers;
             };
-            const QList<Command> commands = {{m.newMnu, Qt::Key_F2, Qt::NoModifier},
-                                             {m.timerMnu, Qt::Key_T, Qt::ControlModifier},
-                                             {m.statMnu, Qt::Key_S, Qt::ControlModifier},
-                                             {m.listMnu, Qt::Key_L, Qt::ControlModifier},
-                                             {m.aboutMnu, 0, Qt::NoModifier}};
+            const QList<Command> commands = {
+                {control<MenuItem>(main(), u"newMnu"), Qt::Key_F2, Qt::NoModifier},
+                {control<MenuItem>(main(), u"timerMnu"), Qt::Key_T, Qt::ControlModifier},
+                {control<MenuItem>(main(), u"statMnu"), Qt::Key_S, Qt::ControlModifier},
+                {control<MenuItem>(main(), u"listMnu"), Qt::Key_L, Qt::ControlModifier},
+                {control<MenuItem>(main(), u"aboutMnu"), 0, Qt::NoModifier}};
             const Command& command = pick(commands);
-            cleared = command.item == m.listMnu;
+            cleared = command.item == control<MenuItem>(main(), u"listMnu");
             if (command.key != 0 && below(2)) {
                 log.append(command.item->objectName() + u" by its shortcut"_s);
                 return key(main(), command.key, command.modifiers);
@@ -177,7 +179,7 @@ class PlayTest : public QObject, ProgramFixture
             switch (below(3)) {
             case 0:
                 log.append(u"File > Exit"_s);
-                m.exitMnu->trigger();
+                control<MenuItem>(main(), u"exitMnu")->trigger();
                 return true;
             case 1:
                 log.append(u"Ctrl+Q"_s);
@@ -196,30 +198,35 @@ class PlayTest : public QObject, ProgramFixture
     // What the player relies on, whatever happened before. Empty when all holds.
     QString broken()
     {
-        const MainControls m(main());
         const NewNumber& d = dialog();
         const Form1& f = main();
+        const auto* Text1 = control<QLineEdit>(f, u"Text1");
+        const auto* StatusBar1 = control<StatusBar>(f, u"StatusBar1");
+        const auto* guess = control<QPushButton>(f, u"guess");
+        const auto* Label2 = control<QLabel>(f, u"Label2");
+        const auto* num = control<QLineEdit>(f, u"num");
+        const auto* lstGuesses = control<QListWidget>(f, u"lstGuesses");
         if (f.g < 0 || f.g > d.g1)
             return u"g=%1 outside 0..g1=%2"_s.arg(f.g).arg(d.g1);
-        if (m.Text1->text() != QString::number(d.g1 - f.g))
-            return u"tries left shows %1, g1-g is %2"_s.arg(m.Text1->text()).arg(d.g1 - f.g);
-        if (m.StatusBar1->panelText(1) != u"Tries: %1/%2"_s.arg(f.g).arg(d.g1))
-            return u"panel 1 shows \"%1\""_s.arg(m.StatusBar1->panelText(1));
+        if (Text1->text() != QString::number(d.g1 - f.g))
+            return u"tries left shows %1, g1-g is %2"_s.arg(Text1->text()).arg(d.g1 - f.g);
+        if (StatusBar1->panelText(1) != u"Tries: %1/%2"_s.arg(f.g).arg(d.g1))
+            return u"panel 1 shows \"%1\""_s.arg(StatusBar1->panelText(1));
         const bool won = f.g > 0 && f.y == d.x;
         const bool running = f.g < d.g1 && !won;
-        if (m.guess->isEnabled() != running)
-            return u"Guess is %1 while a game %2"_s.arg(m.guess->isEnabled() ? u"enabled"_s
-                                                                             : u"disabled"_s,
+        if (guess->isEnabled() != running)
+            return u"Guess is %1 while a game %2"_s.arg(guess->isEnabled() ? u"enabled"_s
+                                                                           : u"disabled"_s,
                                                         running ? u"runs"_s : u"does not run"_s);
-        const int limit = entryLengthFor(m.Label2->text());
-        if (m.num->maxLength() != limit || m.num->text().size() > limit)
-            return u"entry \"%1\" with limit %2 at range %3"_s.arg(m.num->text())
-                .arg(m.num->maxLength())
-                .arg(m.Label2->text());
-        if (items(m.lstGuesses) != expectedList)
+        const int limit = entryLengthFor(Label2->text());
+        if (num->maxLength() != limit || num->text().size() > limit)
+            return u"entry \"%1\" with limit %2 at range %3"_s.arg(num->text())
+                .arg(num->maxLength())
+                .arg(Label2->text());
+        if (items(lstGuesses) != expectedList)
             return u"list holds [%1], guesses since it was emptied [%2]"_s.arg(
-                items(m.lstGuesses).join(u','), expectedList.join(u','));
-        if (!m.num->isReadOnly())
+                items(lstGuesses).join(u','), expectedList.join(u','));
+        if (!num->isReadOnly())
             return u"the entry takes typing"_s;
         for (const QString& title : visibleWindows()) {
             if (title != u"Numbrel"_s && title != u"About Numbrel"_s && title != u"New"_s)
@@ -272,9 +279,8 @@ private Q_SLOTS:
         gamesEnded = 0;
         newProgram();
         for (int at = 1; at <= steps; ++at) {
-            const MainControls m(main());
             const int gBefore = main().g;
-            const QString entryBefore = m.num->text();
+            const QString entryBefore = control<QLineEdit>(main(), u"num")->text();
             bool cleared = false;
             bool closed = false;
             const bool done = step(cleared, closed);

@@ -333,16 +333,16 @@ private:
     void playAndExit(bool timerOn, bool listShown)
     {
         Form1& form = startWithFile();
-        const MainControls ui(form);
-        QCOMPARE(ui.timerMnu->isChecked(), timerOn);
-        QCOMPARE(ui.timeLeft->isVisible(), timerOn);
-        QCOMPARE(ui.listMnu->isChecked(), listShown);
-        QCOMPARE(ui.lstGuesses->isVisible(), listShown);
+        QCOMPARE(control<MenuItem>(form, u"timerMnu")->isChecked(), timerOn);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->isVisible(), timerOn);
+        QCOMPARE(control<MenuItem>(form, u"listMnu")->isChecked(), listShown);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->isVisible(), listShown);
         guess(QStringLiteral("7"));
-        QCOMPARE(ui.StatusBar1->panelText(1), QStringLiteral("Tries: 1/5"));
-        QCOMPARE(ui.Label3->text(), QStringLiteral("Higher!"));
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1),
+                 QStringLiteral("Tries: 1/5"));
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), QStringLiteral("Higher!"));
         QVERIFY(press(main(), Qt::Key_T, Qt::ControlModifier));
-        QCOMPARE(ui.timerMnu->isChecked(), !timerOn);
+        QCOMPARE(control<MenuItem>(form, u"timerMnu")->isChecked(), !timerOn);
         QVERIFY(press(main(), Qt::Key_Q, Qt::ControlModifier));
         QCOMPARE(test->ends, 1);
     }
@@ -495,8 +495,8 @@ private Q_SLOTS:
         // The next start honours what was saved.
         test.reset();
         startWithFile();
-        QCOMPARE(ui(main()).timerMnu->isChecked(), !timerOn);
-        QCOMPARE(ui(main()).listMnu->isChecked(), listShown);
+        QCOMPARE(control<MenuItem>(main(), u"timerMnu")->isChecked(), !timerOn);
+        QCOMPARE(control<MenuItem>(main(), u"listMnu")->isChecked(), listShown);
     }
 };
 

@@ -29,7 +29,7 @@ class SplashTest : public QObject, ProgramFixture
     {
         QVERIFY(splash().isLoaded());
         QVERIFY(splash().window()->isVisible());
-        QVERIFY(ui(splash()).Timer1->isActive());
+        QVERIFY(control<QTimer>(splash(), u"Timer1")->isActive());
         QVERIFY(!main().isLoaded());
         QCOMPARE(test->ends, 0);
     }
@@ -48,10 +48,10 @@ private Q_SLOTS:
         QVERIFY(form.window()->isVisible());
         QCOMPARE(visibleWindows().size(), 1);
         QVERIFY(!main().isLoaded());
-        QVERIFY(ui(form).Timer1->isActive());
-        QCOMPARE(ui(form).Timer1->interval(), 2000);
-        QCOMPARE(ui(form).Label1->text(), u"Tamblor"_s);
-        QCOMPARE(ui(form).Label2->text(), u"Numbrel"_s);
+        QVERIFY(control<QTimer>(form, u"Timer1")->isActive());
+        QCOMPARE(control<QTimer>(form, u"Timer1")->interval(), 2000);
+        QCOMPARE(control<QLabel>(form, u"Label1")->text(), u"Tamblor"_s);
+        QCOMPARE(control<QLabel>(form, u"Label2")->text(), u"Numbrel"_s);
         QVERIFY(form.window()->windowFlags().testFlag(Qt::FramelessWindowHint));
     }
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
         frmSplash& form = start();
         const auto* heading = control<QLabel>(form, label);
         QVERIFY(heading);
-        const QRect panel = ui(form).Picture1->rect();
+        const QRect panel = control<QFrame>(form, u"Picture1")->rect();
         QVERIFY(panel.contains(heading->geometry()));
         // The text starts at the label's left edge; its ink must end inside.
         const QRect ink = heading->fontMetrics().tightBoundingRect(heading->text());
@@ -84,8 +84,8 @@ private Q_SLOTS:
         start();
         test->memorySettings->values.insert(u"Numbrel/Settings/Timer"_s, u"off"_s);
         test->memorySettings->values.insert(u"Numbrel/Settings/List Guesses"_s, u"True"_s);
-        const QPointer<QTimer> splashTimer = ui(splash()).Timer1;
-        QVERIFY(fire(ui(splash()).Timer1));
+        const QPointer<QTimer> splashTimer = control<QTimer>(splash(), u"Timer1");
+        QVERIFY(fire(control<QTimer>(splash(), u"Timer1")));
 
         QVERIFY(!splash().isLoaded());
         QVERIFY(splashTimer.isNull() || !splashTimer->isActive());
@@ -94,14 +94,14 @@ private Q_SLOTS:
         QCOMPARE(test->ends, 0);
         QCOMPARE(visibleWindows(), QStringList{u"Numbrel"_s});
         // The options are restored and the first game has started.
-        QVERIFY(!ui(main()).timerMnu->isChecked());
-        QVERIFY(!ui(main()).timeLeft->isVisible());
-        QVERIFY(!ui(main()).listMnu->isChecked());
-        QCOMPARE(ui(main()).StatusBar1->panelText(1), u"Tries: 0/5"_s);
-        QCOMPARE(ui(main()).Text1->text(), u"5"_s);
-        QVERIFY(ui(main()).guess->isEnabled());
+        QVERIFY(!control<MenuItem>(main(), u"timerMnu")->isChecked());
+        QVERIFY(!control<QLineEdit>(main(), u"timeLeft")->isVisible());
+        QVERIFY(!control<MenuItem>(main(), u"listMnu")->isChecked());
+        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), u"5"_s);
+        QVERIFY(control<QPushButton>(main(), u"guess")->isEnabled());
         QCOMPARE(test->random->seedings, 1);
-        QVERIFY(ui(main()).Timer1->isActive());
+        QVERIFY(control<QTimer>(main(), u"Timer1")->isActive());
 
         // The program now lives in the main window.
         main().window()->close();
@@ -140,22 +140,22 @@ private Q_SLOTS:
         } else if (action == u"close"_s) {
             QVERIFY(!window->close());
         } else if (action == u"click picture"_s) {
-            QTest::mouseClick(ui(form).Picture2, Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(form, u"Picture2"), Qt::LeftButton);
         } else if (action == u"click title"_s) {
-            QTest::mouseClick(ui(form).Label2, Qt::LeftButton);
+            QTest::mouseClick(control<QLabel>(form, u"Label2"), Qt::LeftButton);
         } else if (action == u"click border"_s) {
             QTest::mouseClick(form.window()->client(), Qt::LeftButton, {}, QPoint(2, 2));
         } else if (action == u"right click"_s) {
-            QTest::mouseClick(ui(form).Picture1, Qt::RightButton);
+            QTest::mouseClick(control<QFrame>(form, u"Picture1"), Qt::RightButton);
         } else {
-            QTest::mouseDClick(ui(form).Picture1, Qt::LeftButton);
+            QTest::mouseDClick(control<QFrame>(form, u"Picture1"), Qt::LeftButton);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         verifySplashStaysUp();
         QCOMPARE(visibleWindows().size(), 1);
 
         // Its timer still brings up the main window.
-        QVERIFY(fire(ui(form).Timer1));
+        QVERIFY(fire(control<QTimer>(form, u"Timer1")));
         QVERIFY(!splash().isLoaded());
         QVERIFY(main().isLoaded());
     }

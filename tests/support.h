@@ -35,147 +35,30 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <array>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-// The named control of a loaded window; a test that asks for one that is not
-// there fails on the null pointer it gets.
-template <typename Control> Control* control(const Form& form, const QString& name)
+// A control of a loaded window, found by the name the procedures know it by
+// (its object name, see named() in platform/form.h) and of the given type:
+//     control<QPushButton>(main(), u"guess")
+//     control<QPushButton>(main(), u"Num1", 5)   // element 5 of Num1
+// A window that is not loaded, or has no such control, ends the test program
+// with a message that names what was missing.
+template <typename Control> Control* control(const Form& form, QStringView name)
 {
+    const QString wanted = name.toString();
     if (!form.window())
-        return nullptr;
-    return form.window()->findChild<Control*>(name);
+        qFatal("control \"%s\": its window is not loaded", qUtf8Printable(wanted));
+    auto* found = form.window()->findChild<Control*>(wanted);
+    if (!found)
+        qFatal("no %s named \"%s\" in the window \"%s\"", Control::staticMetaObject.className(),
+               qUtf8Printable(wanted), qUtf8Printable(form.window()->windowTitle()));
+    return found;
 }
-
-// The main window's controls, as a player sees them.
-struct MainControls {
-    explicit MainControls(const Form1& form)
-    {
-        const auto find = [&form]<typename C>(C*& into, const QString& name) {
-            into = control<C>(form, name);
-        };
-        find(menuBar, u"menuBar"_s);
-        find(fileMnu, u"fileMnu"_s);
-        find(newMnu, u"newMnu"_s);
-        find(exitMnu, u"exitMnu"_s);
-        find(optMnu, u"optMnu"_s);
-        find(timerMnu, u"timerMnu"_s);
-        find(statMnu, u"statMnu"_s);
-        find(listMnu, u"listMnu"_s);
-        find(helpMnu, u"helpMnu"_s);
-        find(aboutMnu, u"aboutMnu"_s);
-        find(num, u"num"_s);
-        find(Label1, u"Label1"_s);
-        find(Label2, u"Label2"_s);
-        find(guess, u"guess"_s);
-        find(Frame1, u"Frame1"_s);
-        find(Label3, u"Label3"_s);
-        find(hintImg, u"hintImg"_s);
-        find(lstGuesses, u"lstGuesses"_s);
-        find(Label4, u"Label4"_s);
-        find(Text1, u"Text1"_s);
-        for (int digit = 0; digit < 10; ++digit)
-            find(Num1[digit], u"Num1(%1)"_s.arg(digit));
-        find(clear1, u"clear1"_s);
-        find(Label5, u"Label5"_s);
-        find(timeLeft, u"timeLeft"_s);
-        find(StatusBar1, u"StatusBar1"_s);
-        find(Timer1, u"Timer1"_s);
-    }
-
-    QMenuBar* menuBar = nullptr;
-    QMenu* fileMnu = nullptr;
-    MenuItem* newMnu = nullptr;
-    MenuItem* exitMnu = nullptr;
-    QMenu* optMnu = nullptr;
-    MenuItem* timerMnu = nullptr;
-    MenuItem* statMnu = nullptr;
-    MenuItem* listMnu = nullptr;
-    QMenu* helpMnu = nullptr;
-    MenuItem* aboutMnu = nullptr;
-    QLineEdit* num = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* guess = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* hintImg = nullptr;
-    QListWidget* lstGuesses = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    std::array<QPushButton*, 10> Num1{};
-    QPushButton* clear1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* timeLeft = nullptr;
-    StatusBar* StatusBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
-};
-
-struct NewNumberControls_ {
-    explicit NewNumberControls_(const NewNumber& form)
-        : diffList(control<QComboBox>(form, u"diffList"_s)),
-          newNum(control<QPushButton>(form, u"newNum"_s)),
-          canNum(control<QPushButton>(form, u"canNum"_s))
-    {
-    }
-    QComboBox* diffList;
-    QPushButton* newNum;
-    QPushButton* canNum;
-};
-
-struct AboutControls {
-    explicit AboutControls(const frmAbout& form)
-        : Picture1(control<QLabel>(form, u"Picture1"_s)),
-          lblTitle(control<QLabel>(form, u"lblTitle"_s)),
-          lblVersion(control<QLabel>(form, u"lblVersion"_s)),
-          lblDescription(control<QLabel>(form, u"lblDescription"_s)),
-          Line1{control<Line>(form, u"Line1(0)"_s), control<Line>(form, u"Line1(1)"_s)},
-          lblDisclaimer(control<QLabel>(form, u"lblDisclaimer"_s)),
-          cmdOK(control<QPushButton>(form, u"cmdOK"_s)),
-          cmdSysInfo(control<QPushButton>(form, u"cmdSysInfo"_s))
-    {
-    }
-    QLabel* Picture1;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    std::array<Line*, 2> Line1;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
-};
-
-struct SplashControls {
-    explicit SplashControls(const frmSplash& form)
-        : Picture1(control<QFrame>(form, u"Picture1"_s)),
-          Label1(control<QLabel>(form, u"Label1"_s)), Label2(control<QLabel>(form, u"Label2"_s)),
-          Picture2(control<QLabel>(form, u"Picture2"_s)), Timer1(control<QTimer>(form, u"Timer1"_s))
-    {
-    }
-    QFrame* Picture1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Picture2;
-    QTimer* Timer1;
-};
-
-inline MainControls ui(const Form1& form)
+template <typename Control> Control* control(const Form& form, QStringView array, int index)
 {
-    return MainControls(form);
-}
-inline NewNumberControls_ ui(const NewNumber& form)
-{
-    return NewNumberControls_(form);
-}
-inline AboutControls ui(const frmAbout& form)
-{
-    return AboutControls(form);
-}
-inline SplashControls ui(const frmSplash& form)
-{
-    return SplashControls(form);
+    return control<Control>(form, controlName(array, index));
 }
 
 struct TestProgram {
@@ -288,10 +171,9 @@ inline void click(QAbstractButton* button)
 // Types a number on the digit pad and presses Guess.
 inline void guess(const Form1& main, const QString& digits)
 {
-    const MainControls controls(main);
     for (const QChar digit : digits)
-        click(controls.Num1[digit.digitValue()]);
-    click(controls.guess);
+        click(control<QPushButton>(main, u"Num1", digit.digitValue()));
+    click(control<QPushButton>(main, u"guess"));
 }
 
 inline void ProgramFixture::guess(const QString& digits) const
@@ -310,7 +192,7 @@ inline QStringList items(const QListWidget* list)
 // Which of the four hint pictures the hint image shows; 0 when none of them.
 inline int shownPicture(const Form1& main)
 {
-    const QLabel* hintImg = MainControls(main).hintImg;
+    const auto* hintImg = control<QLabel>(main, u"hintImg");
     const ImageList pictures({u"hint1.png"_s, u"hint2.png"_s, u"hint3.png"_s, u"hint4.png"_s},
                              hintImg->devicePixelRatioF());
     const QImage shown = hintImg->pixmap().toImage();

@@ -24,11 +24,11 @@ class UnloadTest : public QObject, ProgramFixture
     {
         Form1& main = test->showMain();
         if (window == u"dialog"_s) {
-            ui(main).newMnu->trigger();
+            control<MenuItem>(main, u"newMnu")->trigger();
             return test->program->newNumberDialog();
         }
         if (window == u"about"_s) {
-            ui(main).aboutMnu->trigger();
+            control<MenuItem>(main, u"aboutMnu")->trigger();
             return test->program->aboutBox();
         }
         if (window == u"splash"_s) {
@@ -145,6 +145,53 @@ private Q_SLOTS:
         QCOMPARE(traces(), before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!target);
+    }
+
+    // The win or loss message waits for the player in an event loop of its
+    // own, in which the main window may close: by the window manager's close
+    // request, or by Ctrl+Q. Once the message is dismissed nothing more
+    // happens: no new-number dialog, and the settings were saved once, as the
+    // window closed.
+    void mainWindowClosedWhileTheEndOfGameMessageIsUp_data()
+    {
+        QTest::addColumn<QStringList>("guesses");
+        QTest::addColumn<QString>("how");
+        const QStringList win{u"50"_s};
+        const QStringList loss{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s};
+        QTest::newRow("win: close request") << win << u"close request"_s;
+        QTest::newRow("win: Ctrl+Q") << win << u"Ctrl+Q"_s;
+        QTest::newRow("loss: close request") << loss << u"close request"_s;
+        QTest::newRow("loss: Ctrl+Q") << loss << u"Ctrl+Q"_s;
+    }
+    void mainWindowClosedWhileTheEndOfGameMessageIsUp()
+    {
+        QFETCH(QStringList, guesses);
+        QFETCH(QString, how);
+        Form1& main = test->showMain();
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
+        QStringList shown;
+        test->messages->onShow = [&](const QString& text) {
+            shown.append(text);
+            if (how == u"Ctrl+Q"_s) {
+                QVERIFY(press(main, Qt::Key_Q, Qt::ControlModifier));
+            } else {
+                // As the window system hands the request on: through the
+                // window's handle to the window, which leaves it to the form
+                // (and so reports the close as refused).
+                main.window()->windowHandle()->close();
+            }
+            shown.append(main.isLoaded() ? u"still loaded"_s : u"closed"_s);
+        };
+        for (const QString& number : guesses)
+            guess(number);
+
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last(), u"closed"_s);
+        QVERIFY(!main.isLoaded());
+        QVERIFY(!dialog().isLoaded());
+        QCOMPARE(test->ends, 1);
+        QCOMPARE(test->memorySettings->written,
+                 (QStringList{u"Numbrel/Settings/Timer"_s, u"Numbrel/Settings/List Guesses"_s}));
     }
 };
 

@@ -4,20 +4,22 @@
 // Start-up benchmark: how long a program takes from its start to its first
 // window on the screen, and how much memory it has taken by then.
 //
-//   benchmark_startup [--runs N] [--settle MS] <program> <baseline>...
+//   session.sh --x --bus benchmark_startup [--runs N] [--settle MS] <program> <baseline>...
 //
-// Starts an X server of its own (Xvfb, without a window manager) and a
-// session bus of its own, as a desktop has, and on them starts <program> and
-// each <baseline> in turn, N times each after one run each to warm up, in an
-// order that changes from round to round (ABBA for two). A run times from just before
-// the program is started to the X server's report that its first top-level
+// Runs in a private session (tools/session.sh): an X server of its own
+// (Xvfb, without a window manager), a session bus of its own, as a desktop
+// has, and an empty home. On them it starts <program> and each <baseline> in
+// turn, N times each after one run each to warm up, in an order that changes
+// from round to round (ABBA for two). A run times from just before the
+// program is started to the X server's report that its first top-level
 // window was mapped, and to the first drawing in a mapped window (what the
 // player first sees in it). The program then has MS milliseconds to paint
 // before it is stopped, and its peak memory (VmHWM) is read just before.
 // Prints the medians and the ratios program / baseline for each baseline.
 //
-// Each run gets an empty home, configuration and runtime folder, so no
-// settings are read or written.
+// Each run starts from the session's empty folders: what the run before left
+// in the home, configuration, runtime or temporary folder is removed first,
+// so no settings are read or written.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -31,7 +33,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
@@ -47,7 +48,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 // Failures end the benchmark through main(), which reports them, so that the
-// X server and the scratch folders are cleaned up on the way.
+// X connection is closed on the way.
 [[noreturn]] void fail(const std::string& message)
 {
     throw std::runtime_error(message);
@@ -58,107 +59,38 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A server of the benchmark's own, stopped with it. It is told a pipe's
-// descriptor on its command line and writes one line there once clients can
-// connect: where to reach it.
-class Server
+// What the private session sets in an environment variable; the benchmark
+// runs only in one.
+std::string sessionSetting(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        fail(std::string(name) + " is not set: run the benchmark through tools/session.sh "
+                                 "--x --bus, as the run_benchmark target does");
+    return value;
+}
+
+// The session's own folders, emptied before each run.
+class SessionFolders
 {
 public:
-    // `commandLine` gives the server's arguments for the pipe's descriptor.
-    Server(const std::function<std::vector<std::string>(int)>& commandLine,
-           const std::string& package)
+    SessionFolders()
     {
-        int ready[2];
-        if (pipe(ready) != 0)
-            fail("pipe: " + std::string(std::strerror(errno)));
-        const std::vector<std::string> arguments = commandLine(ready[1]);
-        pid_ = fork();
-        if (pid_ < 0)
-            fail("fork: " + std::string(std::strerror(errno)));
-        if (pid_ == 0) {
-            close(ready[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments)
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        close(ready[1]);
-        char c;
-        while (read(ready[0], &c, 1) == 1 && c != '\n')
-            address_ += c;
-        close(ready[0]);
-        if (address_.empty()) {
-            stop();
-            fail(arguments[0] + " did not start (is the package " + package + " installed?)");
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+            folders_.emplace_back(sessionSetting(name));
+    }
+
+    void empty() const
+    {
+        for (const std::filesystem::path& folder : folders_) {
+            std::error_code ignored;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+                std::filesystem::remove_all(entry.path(), ignored);
         }
     }
 
-    ~Server() { stop(); }
-
-    Server(const Server&) = delete;
-    Server& operator=(const Server&) = delete;
-
-    const std::string& address() const { return address_; }
-
 private:
-    void stop()
-    {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    pid_t pid_ = -1;
-    std::string address_;
-};
-
-// An Xvfb on the first free display; its address is the display's number.
-std::vector<std::string> xvfb(int ready)
-{
-    const std::string fd = std::to_string(ready);
-    return {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
-}
-
-// A D-Bus session bus. Without one, every Qt program tries to start one at
-// its first call (dbus-launch) and waits for that to fail, which no desktop
-// makes it do.
-std::vector<std::string> sessionBus(int ready)
-{
-    return {"dbus-daemon", "--session", "--nofork", "--nopidfile",
-            "--print-address=" + std::to_string(ready)};
-}
-
-// Empty folders for one run of a program, removed afterwards.
-class Scratch
-{
-public:
-    Scratch()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "numbrel-bench.XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            fail("mkdtemp: " + std::string(std::strerror(errno)));
-        root_ = pattern;
-        for (const char* sub : {"home", "config", "runtime"})
-            std::filesystem::create_directory(root_ / sub);
-        std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all);
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string path(const char* sub) const { return (root_ / sub).string(); }
-
-private:
-    std::filesystem::path root_;
+    std::vector<std::filesystem::path> folders_;
 };
 
 struct Sample {
@@ -189,9 +121,12 @@ int ignoreXError(Display*, XErrorEvent*)
 class Bench
 {
 public:
-    Bench(const std::string& display, const std::string& busAddress, int settleMilliseconds)
-        : displayName_(display), busAddress_(busAddress), settle_(settleMilliseconds)
+    explicit Bench(int settleMilliseconds) : settle_(settleMilliseconds)
     {
+        // A session bus must be there: without one, a Qt program waits for
+        // its attempt to start one to fail, which no desktop makes it do.
+        sessionSetting("DBUS_SESSION_BUS_ADDRESS");
+        const std::string display = sessionSetting("DISPLAY");
         display_ = XOpenDisplay(display.c_str());
         if (!display_)
             fail("cannot connect to " + display);
@@ -213,13 +148,13 @@ public:
     Sample run(const std::string& program)
     {
         drainEvents();
-        Scratch scratch;
+        folders_.empty();
         const Clock::time_point start = Clock::now();
         const pid_t pid = fork();
         if (pid < 0)
             fail("fork: " + std::string(std::strerror(errno)));
         if (pid == 0)
-            startProgram(program, scratch);
+            startProgram(program);
 
         const std::optional<Shown> shown = waitForFirstWindow(pid, start);
         if (!shown) {
@@ -243,16 +178,9 @@ private:
         double drawn;
     };
 
-    [[noreturn]] void startProgram(const std::string& program, const Scratch& scratch)
+    // In the session's environment: its display, bus and folders.
+    [[noreturn]] static void startProgram(const std::string& program)
     {
-        setenv("DISPLAY", displayName_.c_str(), 1);
-        setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("HOME", scratch.path("home").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", scratch.path("config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", scratch.path("runtime").c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SESSION_MANAGER");
         const int quiet = open("/dev/null", O_RDWR);
         dup2(quiet, STDIN_FILENO);
         dup2(quiet, STDOUT_FILENO);
@@ -316,10 +244,9 @@ private:
         }
     }
 
+    const SessionFolders folders_;
     Display* display_ = nullptr;
     int damageEvent_ = 0;
-    std::string displayName_;
-    std::string busAddress_;
     int settle_;
 };
 
@@ -369,8 +296,8 @@ try {
             programs.push_back(arg);
     }
     if (programs.size() < 2) {
-        std::fprintf(stderr, "usage: benchmark_startup [--runs N] [--settle MS] <program> "
-                             "<baseline>...\n");
+        std::fprintf(stderr, "usage: session.sh --x --bus benchmark_startup [--runs N] "
+                             "[--settle MS] <program> <baseline>...\n");
         return 2;
     }
     for (const std::string& program : programs) {
@@ -379,9 +306,7 @@ try {
     }
     std::signal(SIGPIPE, SIG_IGN);
 
-    const Server xServer(xvfb, "xvfb");
-    const Server bus(sessionBus, "dbus");
-    Bench bench(":" + xServer.address(), bus.address(), settle);
+    Bench bench(settle);
     const std::size_t count = programs.size();
     std::vector<std::vector<Sample>> samples(count);
     // One run each to warm up the file cache and the font cache.

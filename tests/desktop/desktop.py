@@ -9,8 +9,9 @@ outside through XTEST (xdotool); what the player sees read back through the
 accessibility bus (AT-SPI, which is also what a screen reader gets) and
 through the window properties (xprop).
 
-Runs inside its own session bus (dbus-run-session) and empty home folders, set
-up by run.sh.
+Runs in a private session (tools/session.sh, through run.sh): the X server,
+the session bus and the empty home are there; the window manager and the
+accessibility bus are started here.
 """
 
 import os
@@ -18,10 +19,6 @@ import re
 import subprocess
 import sys
 import time
-
-# Until the X server runs, nothing may look for a display.
-os.environ.pop("DISPLAY", None)
-os.environ.pop("WAYLAND_DISPLAY", None)
 
 TIMEOUT = 10.0  # seconds to wait for anything the program should do at once
 
@@ -59,7 +56,7 @@ def run(*command):
 
 
 # ---------------------------------------------------------------------------
-# The X server, the window manager and the accessibility bus
+# The window manager and the accessibility bus, on the session's X server
 
 
 class Desktop:
@@ -68,22 +65,8 @@ class Desktop:
         self.log = open(os.path.join(os.environ["TMPDIR"], "desktop.log"), "w")
 
     def start(self):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=self.log, stderr=self.log)
-        self.processes.append(xvfb)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise Failure("Xvfb did not start")
-                number += chunk
-        os.environ["DISPLAY"] = ":" + number.decode().strip()
-
+        if "DISPLAY" not in os.environ or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise Failure("no X server or session bus: run through tools/session.sh --x --bus")
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_for("the accessibility bus", lambda: subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
@@ -336,8 +319,7 @@ class Numbrel:
             store.write("[Settings]\n")
             for key_name, value in (settings or {}).items():
                 store.write("%s=%s\n" % (key_name.replace(" ", "%20"), value))
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([executable], env=environment, stdout=desktop.log,
                                         stderr=desktop.log)
         self.application = wait_for("the program on the accessibility bus", self._find)

@@ -1,13 +1,14 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Tamblor
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the desktop tests against the real program: on an X server of their
-# own, under openbox, with their own session and accessibility buses, in an
-# empty home. Nothing here touches the user's display, buses or settings.
+# Runs the desktop tests against the real program: in a private session
+# (tools/session.sh: an X server, a session bus and an empty home of their
+# own), under openbox and with an accessibility bus that desktop.py starts.
+# Nothing here touches the user's display, buses or settings.
 # Usage: run.sh PATH-TO-NUMBREL
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb openbox xdotool xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb dbus-daemon openbox xdotool xprop /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" > /dev/null; then
         echo "desktop tests: $tool is missing; tools/packages.sh lists what to install" >&2
         exit 1
@@ -18,12 +19,7 @@ if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2> /dev
     exit 1
 fi
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-desktop.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT INT TERM
-mkdir -m 700 "$scratch/home" "$scratch/config" "$scratch/runtime"
-
-# A clean environment: no display, bus or Qt setting of the caller's leaks in.
-env -i PATH="$PATH" LANG=C.UTF-8 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
-    XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch" GSETTINGS_BACKEND=memory \
+# A clean environment: no Qt or desktop setting of the caller's leaks in.
+exec env -i PATH="$PATH" TMPDIR="${TMPDIR:-/tmp}" LANG=C.UTF-8 GSETTINGS_BACKEND=memory \
     NUMBREL_DESKTOP_SHOTS="${NUMBREL_DESKTOP_SHOTS:-}" \
-    dbus-run-session -- /usr/bin/python3 "$here/desktop_test.py" "$1"
+    sh "$here/../../tools/session.sh" --x --bus /usr/bin/python3 "$here/desktop_test.py" "$1"

@@ -65,14 +65,14 @@ frmAboutControls::frmAboutControls(FormWindow& window)
 {
     QWidget* client = window.client();
 
-    cmdOK = new QPushButton(frmAbout::tr("OK"), client);
+    cmdOK = named(new QPushButton(frmAbout::tr("OK"), client), u"cmdOK");
     cmdOK->setGeometry(twips::rect(2880, 3120, 1260, 345));
-    cmdSysInfo = new QPushButton(frmAbout::tr("&System Info..."), client);
+    cmdSysInfo = named(new QPushButton(frmAbout::tr("&System Info..."), client), u"cmdSysInfo");
     cmdSysInfo->setGeometry(twips::rect(4260, 3120, 1245, 345));
     cmdSysInfo->setAutoDefault(false);
     QWidget::setTabOrder(cmdOK, cmdSysInfo);
 
-    Picture1 = new QLabel(client);
+    Picture1 = named(new QLabel(client), u"Picture1");
     Picture1->setGeometry(twips::rect(240, 240, 495, 495));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignCenter);
@@ -80,7 +80,9 @@ frmAboutControls::frmAboutControls(FormWindow& window)
     Picture1->setAccessibleName(frmAbout::tr("Numbrel icon"));
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
-    lblTitle = label(client, programTitle(), twips::rect(1050, 240, 4005, 480), Qt::AlignCenter);
+    lblTitle =
+        named(label(client, programTitle(), twips::rect(1050, 240, 4005, 480), Qt::AlignCenter),
+              u"lblTitle");
     lblTitle->setFrameStyle(QFrame::Box | QFrame::Plain);
     QFont titleFont = lblTitle->font();
     titleFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
@@ -89,26 +91,21 @@ frmAboutControls::frmAboutControls(FormWindow& window)
     titleFont.setPointSizeF(15.75);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblVersion = label(client, frmAbout::tr("Version 1.0"), twips::rect(1050, 780, 3885, 225));
-    lblDescription = label(client, frmAbout::tr("A number guessing game."),
-                           twips::rect(1050, 1125, 3885, 1170), centred);
+    lblVersion =
+        named(label(client, frmAbout::tr("Version 1.0"), twips::rect(1050, 780, 3885, 225)),
+              u"lblVersion");
+    lblDescription = named(label(client, frmAbout::tr("A number guessing game."),
+                                 twips::rect(1050, 1125, 3885, 1170), centred),
+                           u"lblDescription");
 
     // Grey over white, one pixel apart: an etched rule.
-    Line1[1] = new Line(client, {90, 2445}, {5654, 2445}, QColor(128, 128, 128));
-    Line1[0] = new Line(client, {105, 2460}, {5654, 2460}, Qt::white, 2);
+    Line1[1] =
+        named(new Line(client, {90, 2445}, {5654, 2445}, QColor(128, 128, 128)), u"Line1", 1);
+    Line1[0] = named(new Line(client, {105, 2460}, {5654, 2460}, Qt::white, 2), u"Line1", 0);
 
-    lblDisclaimer = label(client, frmAbout::tr("Please have fun! "),
-                          twips::rect(240, 2760, 5295, 225), centred);
-
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    Line1[0]->setObjectName(QStringLiteral("Line1(0)"));
-    Line1[1]->setObjectName(QStringLiteral("Line1(1)"));
+    lblDisclaimer = named(label(client, frmAbout::tr("Please have fun! "),
+                                twips::rect(240, 2760, 5295, 225), centred),
+                          u"lblDisclaimer");
 }
 
 frmAbout::frmAbout(Windows& windows) : FormWith(windows, windowDesign()), windows_(windows) {}

@@ -55,44 +55,40 @@ const QString listKey = QStringLiteral("List Guesses");
 constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},  {2760, 270},
                                  {3000, 270}, {3240, 270}, {2760, 510}, {3000, 510}, {3240, 510}};
 
-// Names the control as the procedures know it and puts it in its place.
-template <typename Control>
-Control* place(Control* control, const QString& name, const QRect& where)
+// Puts the control in its place.
+template <typename Control> Control* place(Control* control, const QRect& where)
 {
-    control->setObjectName(name);
     control->setGeometry(where);
     return control;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& where)
+QLabel* label(QWidget* parent, const QString& text, const QRect& where)
 {
-    auto* control = place(new QLabel(text, parent), name, where);
+    auto* control = place(new QLabel(text, parent), where);
     control->setTextFormat(Qt::PlainText);
     return control;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QRect& where,
+QLineEdit* textBox(QWidget* parent, const QString& text, const QRect& where,
                    const QString& accessibleName)
 {
-    auto* control = place(new QLineEdit(text, parent), name, where);
+    auto* control = place(new QLineEdit(text, parent), where);
     control->setAccessibleName(accessibleName);
     control->setTextMargins(0, 0, 0, 0);
     return control;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& where)
+QPushButton* button(QWidget* parent, const QString& text, const QRect& where)
 {
-    auto* control = place(new QPushButton(text, parent), name, where);
+    auto* control = place(new QPushButton(text, parent), where);
     control->setAutoDefault(false);
     return control;
 }
 
-MenuItem* menuItem(QWidget& window, const QString& name, const QString& caption,
-                   const QKeySequence& shortcut, std::optional<bool> checked = std::nullopt)
+MenuItem* menuItem(QWidget& window, const QString& caption, const QKeySequence& shortcut,
+                   std::optional<bool> checked = std::nullopt)
 {
-    auto* item = new MenuItem(caption, shortcut, &window, checked);
-    item->setObjectName(name);
-    return item;
+    return new MenuItem(caption, shortcut, &window, checked);
 }
 
 } // namespace
@@ -102,81 +98,83 @@ Form1Controls::Form1Controls(FormWindow& window)
                QStringLiteral("hint3.png"), QStringLiteral("hint4.png")},
               window.devicePixelRatioF())
 {
-    menuBar = new QMenuBar(&window);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    fileMnu = menuBar->addMenu(Form1::tr("&File"));
-    fileMnu->setObjectName(QStringLiteral("fileMnu"));
-    newMnu = menuItem(window, QStringLiteral("newMnu"), Form1::tr("&New Number"),
-                      QKeySequence(Qt::Key_F2));
+    menuBar = named(new QMenuBar(&window), u"menuBar");
+    fileMnu = named(menuBar->addMenu(Form1::tr("&File")), u"fileMnu");
+    newMnu = named(menuItem(window, Form1::tr("&New Number"), QKeySequence(Qt::Key_F2)), u"newMnu");
     fileMnu->addAction(newMnu);
-    sepMnu = fileMnu->addSeparator();
-    exitMnu = menuItem(window, QStringLiteral("exitMnu"), Form1::tr("E&xit"),
-                       QKeySequence(Qt::CTRL | Qt::Key_Q));
+    sepMnu = named(fileMnu->addSeparator(), u"sepMnu");
+    exitMnu =
+        named(menuItem(window, Form1::tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), u"exitMnu");
     fileMnu->addAction(exitMnu);
-    optMnu = menuBar->addMenu(Form1::tr("&Options"));
-    optMnu->setObjectName(QStringLiteral("optMnu"));
-    timerMnu = menuItem(window, QStringLiteral("timerMnu"), Form1::tr("&Timer"),
-                        QKeySequence(Qt::CTRL | Qt::Key_T), true);
-    statMnu = menuItem(window, QStringLiteral("statMnu"), Form1::tr("&Status Bar"),
-                       QKeySequence(Qt::CTRL | Qt::Key_S), true);
-    listMnu = menuItem(window, QStringLiteral("listMnu"), Form1::tr("&List Guesses"),
-                       QKeySequence(Qt::CTRL | Qt::Key_L), true);
+    optMnu = named(menuBar->addMenu(Form1::tr("&Options")), u"optMnu");
+    timerMnu =
+        named(menuItem(window, Form1::tr("&Timer"), QKeySequence(Qt::CTRL | Qt::Key_T), true),
+              u"timerMnu");
+    statMnu =
+        named(menuItem(window, Form1::tr("&Status Bar"), QKeySequence(Qt::CTRL | Qt::Key_S), true),
+              u"statMnu");
+    listMnu = named(
+        menuItem(window, Form1::tr("&List Guesses"), QKeySequence(Qt::CTRL | Qt::Key_L), true),
+        u"listMnu");
     optMnu->addActions({timerMnu, statMnu, listMnu});
-    helpMnu = menuBar->addMenu(Form1::tr("&Help"));
-    helpMnu->setObjectName(QStringLiteral("helpMnu"));
-    aboutMnu = menuItem(window, QStringLiteral("aboutMnu"), Form1::tr("&About..."), QKeySequence());
+    helpMnu = named(menuBar->addMenu(Form1::tr("&Help")), u"helpMnu");
+    aboutMnu = named(menuItem(window, Form1::tr("&About..."), QKeySequence()), u"aboutMnu");
     helpMnu->addAction(aboutMnu);
     // Shortcuts work while the menus are closed.
     window.addActions({newMnu, exitMnu, timerMnu, statMnu, listMnu, aboutMnu});
     window.setMenuBar(menuBar);
 
     QWidget* client = window.client();
-    num = textBox(client, QStringLiteral("num"), QString(), twips::rect(1530, 30, 375, 285),
-                  Form1::tr("Your guess"));
+    num =
+        named(textBox(client, QString(), twips::rect(1530, 30, 375, 285), Form1::tr("Your guess")),
+              u"num");
     num->setMaxLength(2);
     num->setReadOnly(true);
-    Label1 = label(client, QStringLiteral("Label1"), Form1::tr("Guess A Number:"),
-                   twips::rect(90, 30, 1335, 255));
+    Label1 = named(label(client, Form1::tr("Guess A Number:"), twips::rect(90, 30, 1335, 255)),
+                   u"Label1");
     // The range label reaches to the digit pad, so that "(0-999)" still fits
     // where the system's face is wider than the design's.
-    Label2 = label(client, QStringLiteral("Label2"), QStringLiteral("(0-99)"),
-                   twips::rect(2010, 30, 2760 - 2010, 255));
-    guess = button(client, QStringLiteral("guess"), Form1::tr("Guess"),
-                   twips::rect(2640, 1500, 975, 375));
+    Label2 = named(label(client, QStringLiteral("(0-99)"), twips::rect(2010, 30, 2760 - 2010, 255)),
+                   u"Label2");
+    guess = named(button(client, Form1::tr("Guess"), twips::rect(2640, 1500, 975, 375)), u"guess");
 
-    Frame1 = place(new QGroupBox(Form1::tr("Hint:"), client), QStringLiteral("Frame1"),
-                   twips::rect(60, 360, 2655, 1095));
-    Label3 = label(Frame1, QStringLiteral("Label3"), Form1::tr("No Suggestions"),
-                   twips::rect(120, 240, 1875, 495));
+    Frame1 =
+        named(place(new QGroupBox(Form1::tr("Hint:"), client), twips::rect(60, 360, 2655, 1095)),
+              u"Frame1");
+    Label3 = named(label(Frame1, Form1::tr("No Suggestions"), twips::rect(120, 240, 1875, 495)),
+                   u"Label3");
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
-    hintImg =
-        place(new QLabel(Frame1), QStringLiteral("hintImg"), twips::rect(1980, 240, 615, 765));
+    hintImg = named(place(new QLabel(Frame1), twips::rect(1980, 240, 615, 765)), u"hintImg");
     hintImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lstGuesses = place(new QListWidget(Frame1), QStringLiteral("lstGuesses"),
-                       twips::rect(1230, 480, 675, 450));
+    lstGuesses =
+        named(place(new QListWidget(Frame1), twips::rect(1230, 480, 675, 450)), u"lstGuesses");
     lstGuesses->setAccessibleName(Form1::tr("Your guesses"));
 
-    Label4 = label(client, QStringLiteral("Label4"), Form1::tr("Tries Left:"),
-                   twips::rect(90, 1560, 735, 255));
-    Text1 = textBox(client, QStringLiteral("Text1"), QStringLiteral("10"),
-                    twips::rect(810, 1560, 375, 255), Form1::tr("Tries left"));
+    Label4 =
+        named(label(client, Form1::tr("Tries Left:"), twips::rect(90, 1560, 735, 255)), u"Label4");
+    Text1 = named(textBox(client, QStringLiteral("10"), twips::rect(810, 1560, 375, 255),
+                          Form1::tr("Tries left")),
+                  u"Text1");
     Text1->setReadOnly(true);
     Label4->setBuddy(Text1);
     for (int digit = 0; digit < 10; ++digit) {
         const QPoint at = padPlace[digit];
-        Num1[digit] = button(client, QStringLiteral("Num1(%1)").arg(digit), QString::number(digit),
-                             twips::rect(at.x(), at.y(), 255, 255));
+        Num1[digit] =
+            named(button(client, QString::number(digit), twips::rect(at.x(), at.y(), 255, 255)),
+                  u"Num1", digit);
     }
-    clear1 = button(client, QStringLiteral("clear1"), Form1::tr("Clear"),
-                    twips::rect(2910, 1080, 495, 255));
-    Label5 = label(client, QStringLiteral("Label5"), Form1::tr("Time Left:"),
-                   twips::rect(1440, 1560, 735, 255));
-    timeLeft = textBox(client, QStringLiteral("timeLeft"), QString(),
-                       twips::rect(2160, 1530, 375, 285), Form1::tr("Time left"));
+    clear1 =
+        named(button(client, Form1::tr("Clear"), twips::rect(2910, 1080, 495, 255)), u"clear1");
+    Label5 =
+        named(label(client, Form1::tr("Time Left:"), twips::rect(1440, 1560, 735, 255)), u"Label5");
+    timeLeft =
+        named(textBox(client, QString(), twips::rect(2160, 1530, 375, 285), Form1::tr("Time left")),
+              u"timeLeft");
     Label5->setBuddy(timeLeft);
-    StatusBar1 = place(new StatusBar(client, {twips::toPixels(1852), twips::toPixels(1852)}),
-                       QStringLiteral("StatusBar1"), twips::rect(0, 1875, 3705, 255));
+    StatusBar1 = named(place(new StatusBar(client, {twips::toPixels(1852), twips::toPixels(1852)}),
+                             twips::rect(0, 1875, 3705, 255)),
+                       u"StatusBar1");
     StatusBar1->setPanelText(1, Form1::tr("Tries: "));
     StatusBar1->setPanelText(2, Form1::tr("Seconds Left:"));
 
@@ -190,8 +188,7 @@ Form1Controls::Form1Controls(FormWindow& window)
     QWidget::setTabOrder(clear1, timeLeft);
     QWidget::setTabOrder(timeLeft, lstGuesses);
 
-    Timer1 = new QTimer(&window);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(&window), u"Timer1");
     Timer1->setInterval(1000);
 }
 
@@ -346,7 +343,7 @@ void Form1::guess_Click()
 
     if (dialog.x == y) {
         ui->Label3->setText(tr("Wow, you got it!"));
-        endGame();
+        endGame(KeepEntry);
         return;
     }
 
@@ -359,22 +356,26 @@ void Form1::guess_Click()
 
     if (g == dialog.g1) {
         ui->Label3->setText(tr("Sorry, the number was %1. Please try again!").arg(dialog.x));
-        endGame();
-        if (!ui)
-            return;
+        endGame(ClearEntry);
+        return;
     }
 
     ui->num->setText(QString());
 }
 
-void Form1::endGame()
+void Form1::endGame(EntryAfterwards entry)
 {
     setHintPicture(GameOver);
     ui->guess->setEnabled(false);
     windows_.services().messageBox->show(ui->Label3->text());
-    // The player may have closed the window while the message was up.
-    if (ui)
-        windows_.newNumberDialog().show();
+    // The message box waits for the player in an event loop of its own, in
+    // which the window may have closed, and its controls with it: then the
+    // game has ended with the program, and nothing is left to do.
+    if (!isLoaded())
+        return;
+    if (entry == ClearEntry)
+        ui->num->setText(QString());
+    windows_.newNumberDialog().show();
 }
 
 void Form1::Timer1_Timer()

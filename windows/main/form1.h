@@ -98,8 +98,10 @@ private:
     // Shows picture `index` of the image list in the hint image.
     void setHintPicture(int index);
     // Shows the end of a game: the game-over picture, no more guesses, the
-    // hint text as a message, then the new-number dialog.
-    void endGame();
+    // hint text as a message; once the player has dismissed it, the entry
+    // cleared where asked and the new-number dialog.
+    enum EntryAfterwards { KeepEntry, ClearEntry };
+    void endGame(EntryAfterwards entry);
 
     Windows& windows_;
 };

@@ -40,8 +40,7 @@ NewNumberControls::NewNumberControls(FormWindow& window)
     sky->setAccessibleName(NewNumber::tr("Blue sky with clouds"));
     sky->setGeometry(client->rect());
 
-    diffList = new QComboBox(client);
-    diffList->setObjectName(QStringLiteral("diffList"));
+    diffList = named(new QComboBox(client), u"diffList");
     diffList->setGeometry(twips::rect(600, 120, 1695, 315));
     diffList->setEditable(true);
     diffList->setInsertPolicy(QComboBox::NoInsert);
@@ -51,12 +50,10 @@ NewNumberControls::NewNumberControls(FormWindow& window)
     diffList->setEditText(levelPrompt());
     diffList->setAccessibleName(NewNumber::tr("Difficulty"));
 
-    newNum = new QPushButton(NewNumber::tr("New"), client);
-    newNum->setObjectName(QStringLiteral("newNum"));
+    newNum = named(new QPushButton(NewNumber::tr("New"), client), u"newNum");
     newNum->setGeometry(twips::rect(480, 600, 855, 375));
     newNum->setAutoDefault(false);
-    canNum = new QPushButton(NewNumber::tr("Cancel"), client);
-    canNum->setObjectName(QStringLiteral("canNum"));
+    canNum = named(new QPushButton(NewNumber::tr("Cancel"), client), u"canNum");
     canNum->setGeometry(twips::rect(1560, 600, 855, 375));
     canNum->setAutoDefault(false);
 

@@ -62,16 +62,19 @@ frmSplashControls::frmSplashControls(FormWindow& window)
     border->setLineWidth(2);
     border->setGeometry(client->rect());
 
-    Picture1 = new QFrame(client);
+    Picture1 = named(new QFrame(client), u"Picture1");
     Picture1->setGeometry(twips::rect(120, 120, 3015, 1695));
     Picture1->setAutoFillBackground(true);
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Picture1->setPalette(white);
 
-    Label1 = heading(Picture1, frmSplash::tr("Tamblor"), 13.5, twips::rect(840, 360, 2295, 375));
-    Label2 = heading(Picture1, programTitle(), 24, twips::rect(1080, 720, 1815, 495));
-    Picture2 = new QLabel(Picture1);
+    Label1 =
+        named(heading(Picture1, frmSplash::tr("Tamblor"), 13.5, twips::rect(840, 360, 2295, 375)),
+              u"Label1");
+    Label2 =
+        named(heading(Picture1, programTitle(), 24, twips::rect(1080, 720, 1815, 495)), u"Label2");
+    Picture2 = named(new QLabel(Picture1), u"Picture2");
     Picture2->setPixmap(picture(QStringLiteral("icon.png"), window.devicePixelRatioF()));
     Picture2->move(twips::toPixels(120), twips::toPixels(480));
     Picture2->adjustSize();
@@ -79,13 +82,7 @@ frmSplashControls::frmSplashControls(FormWindow& window)
     // No caption to go by: a screen reader names the window by its title text.
     window.setAccessibleName(programTitle());
 
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-
-    Timer1 = new QTimer(&window);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(&window), u"Timer1");
     Timer1->setInterval(2000);
 }
 
