@@ -121,13 +121,21 @@ program=${exec_line%% *}
 grep -qxF "$program" "$scratch/files" || fail "Exec=$exec_line does not start an installed program"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 
+# As over SSH: no display at all.
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
-XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen "$program" --version |
-    grep -qx "Numbrel [0-9.]*" || fail "$program --version"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" --version) || fail "$program --version without a display"
+printf '%s\n' "$version" | grep -qx "Numbrel [0-9.]*" || fail "$program --version: $version"
+printf '%s\n' "$version" | grep -q "^License GPL-3.0-or-later" ||
+    fail "$program --version states no licence: $version"
+ok "$program --version without a display"
 cat > "$scratch/start.sh" <<'SCRIPT'
-# Runs inside Xvfb: starts the game, waits for its main window, closes it.
+# Runs in a private session with an X server: starts the game, keeping its
+# settings in the player's home that outlives the session, waits for its main
+# window and closes it.
 set -u
-sh -c "$EXEC_LINE" > "$SCRATCH/game.log" 2>&1 &
+HOME="$SCRATCH/home" XDG_CONFIG_HOME="$SCRATCH/home/.config" \
+    sh -c "$EXEC_LINE" > "$SCRATCH/game.log" 2>&1 &
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Numbrel$' | head -n 1)
 if [ -z "$window" ]; then
@@ -148,9 +156,8 @@ if kill -0 "$game" 2> /dev/null; then
 fi
 wait "$game"
 SCRIPT
-HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime" \
-    EXEC_LINE="$exec_line" SCRATCH="$scratch" \
-    xvfb-run -a -s "-screen 0 800x600x24" sh "$scratch/start.sh" ||
+EXEC_LINE="$exec_line" SCRATCH="$scratch" \
+    sh "$repository/tools/session.sh" --x sh "$scratch/start.sh" ||
     fail "starting $exec_line: $(cat "$scratch/game.log" 2>/dev/null)"
 grep -q "\"$wm_class\"" "$scratch/wm_class" ||
     fail "the window's $(cat "$scratch/wm_class") is not StartupWMClass=$wm_class"

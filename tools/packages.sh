@@ -10,7 +10,7 @@ numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxc
 # with clang-format (14, as .clang-format expects). Clang also builds the fuzz
 # targets; libclang-rt-14-dev holds its libFuzzer and sanitizer runtimes,
 # which clang only recommends.
-numbrel_test_packages="xvfb xauth mingw-w64 wine64 qt6-translations-l10n clang-format
+numbrel_test_packages="xvfb mingw-w64 wine64 qt6-translations-l10n clang-format
     ninja-build clang-14 lld-14 libclang-rt-14-dev reuse"
 # Making the Debian package (dpkg-shlibdeps works out its dependencies).
 numbrel_package_packages="dpkg-dev file"
@@ -18,7 +18,7 @@ numbrel_package_packages="dpkg-dev file"
 # (man-db), the game's hardening (hardening-check, in devscripts), where two
 # builds differ how (diffoscope), and starting it from its menu entry.
 numbrel_package_check_packages="lintian desktop-file-utils appstream man-db devscripts
-    diffoscope-minimal xvfb xauth xdotool x11-utils"
+    diffoscope-minimal xvfb xdotool x11-utils"
 # The desktop tests (tests/desktop): a window manager, a bus for screen
 # readers, and the tools that press keys and read windows.
 numbrel_desktop_packages="openbox xdotool x11-utils dbus at-spi2-core python3-gi
