@@ -25,6 +25,7 @@ struct ShownText {
     QString text;     // as drawn: access-key marks removed
     QRect area;       // where the text may go, in the control's coordinates
     bool wrapped = false;
+    Qt::Alignment alignment = Qt::AlignLeft; // across the area
     QString name() const
     {
         const QString who = control->objectName().isEmpty()
@@ -124,7 +125,9 @@ inline QList<ShownText> shownTexts(QWidget* window)
             continue;
         if (auto* label = qobject_cast<QLabel*>(control)) {
             if (!label->text().isEmpty())
-                texts.append({label, label->text(), shown::labelArea(label), label->wordWrap()});
+                texts.append(
+                    {label, label->text(), shown::labelArea(label), label->wordWrap(),
+                     QStyle::visualAlignment(label->layoutDirection(), label->alignment())});
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             if (!button->text().isEmpty())
                 texts.append(

@@ -89,7 +89,7 @@ frmAboutControls::frmAboutControls(FormWindow& window)
     titleFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                            QStringLiteral("DejaVu Serif")});
     titleFont.setStyleHint(QFont::Serif);
-    titleFont.setPointSizeF(15.75);
+    titleFont.setPointSizeF(twips::points(15.75));
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblVersion = label(client, frmAbout::tr("Version 1.0"), twips::rect(1050, 780, 3885, 225));
