@@ -5,11 +5,13 @@
 
 #include "applicationid.h"
 #include "platform/title.h"
+#include "platform/twips.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -116,18 +118,45 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
     return app;
 }
 
+QFont designFont()
+{
+    QFont font({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("DejaVu Sans")},
+               8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+bool isChosenFont(const QFont& platformFont)
+{
+    // Where no desktop tells Qt the player's font (a bare window manager, the
+    // offscreen platform), its themes name a generic stand-in.
+    return !(platformFont.family() == QLatin1String("Sans Serif") &&
+             platformFont.pointSizeF() == 9);
+}
+
+std::optional<QFont> playersFont()
+{
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!isChosenFont(font))
+        return std::nullopt;
+    return font;
+}
+
+void useWindowFont(const QFont& font)
+{
+    QApplication::setFont(font);
+    twips::setScale(twips::scaleFor(font, designFont()));
+}
+
 void setUpApplication(QApplication& app, const QLocale& locale)
 {
     QApplication::setApplicationName(programTitle());
     QApplication::setApplicationVersion(QString::fromLatin1(NumbrelVersion::Text));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(NumbrelApplication::Id));
 
-    // The windows are laid out for a small sans-serif face of 8 points.
-    QFont font({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                QStringLiteral("DejaVu Sans")},
-               8);
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
+    // The player's text size where the desktop tells it, else the design's.
+    useWindowFont(playersFont().value_or(designFont()));
     // The program decides when it ends: when its last window has closed.
     QApplication::setQuitOnLastWindowClosed(false);
 

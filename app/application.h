@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QFont>
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QLocale;
@@ -23,8 +25,26 @@ bool asksOnlyForInformation(int argc, const char* const argv[]);
 // the environment names (empty where it names none).
 QString displayFailure(const QString& display, const QString& waylandDisplay);
 
+// The font the windows' designs are laid out for: a small sans-serif face of
+// 8 points.
+QFont designFont();
+
+// Whether the font the platform names is one the desktop chose (qt6ct, the
+// GTK theme, KDE's settings) rather than Qt's stand-in for none.
+bool isChosenFont(const QFont& platformFont);
+
+// The player's font, as the desktop tells it through Qt's platform theme;
+// none where it tells none.
+std::optional<QFont> playersFont();
+
+// Makes the font the windows' font and lays the windows out for it: at the
+// design font as designed, at another larger or smaller by as much as its
+// text is (see twips::scaleFor). Windows loaded later take it up.
+void useWindowFont(const QFont& font);
+
 // Sets the application up as the program runs it: its name and version, the
-// desktop entry it is known by, the windows' font, who decides when it ends,
+// desktop entry it is known by, the windows' font (the player's where the
+// desktop names one, else the design font), who decides when it ends,
 // and the translations for the given locale, the program's own and Qt's.
 // May be called again, for instance with another locale: the translations of
 // the earlier call are dropped.

@@ -3,9 +3,12 @@
 
 #include "platform/picture.h"
 
+#include "platform/twips.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -32,10 +35,14 @@ QImage enlarged(const QImage& image, qreal factor)
 QPixmap picture(const QString& fileName, qreal devicePixelRatio)
 {
     const QImage image = readPicture(fileName);
-    if (devicePixelRatio <= 1 || image.isNull())
+    // Laid out larger for larger text, and drawn with more pixels on a
+    // screen that scales.
+    const qreal ratio = std::max<qreal>(devicePixelRatio, 1);
+    const qreal factor = twips::scale() * ratio;
+    if (factor == 1 || image.isNull())
         return QPixmap::fromImage(image);
-    QPixmap pixmap = QPixmap::fromImage(enlarged(image, devicePixelRatio));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(enlarged(image, factor));
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 

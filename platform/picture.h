@@ -7,11 +7,12 @@
 #include <QPixmap>
 #include <QString>
 
-// The program's pictures are pixel art. On a screen that scales, they are
-// enlarged pixel by pixel (never smoothed), so that they stay sharp.
+// The program's pictures are pixel art. Where the windows are laid out larger
+// for larger text, or on a screen that scales, they are enlarged pixel by
+// pixel (never smoothed), so that they stay sharp.
 
-// The picture of the given file under resources/, for a screen of the given
-// device pixel ratio.
+// The picture of the given file under resources/, at the windows' scale (see
+// twips::scale), for a screen of the given device pixel ratio.
 QPixmap picture(const QString& fileName, qreal devicePixelRatio);
 
 // The program icon, at the sizes window systems ask for: the one installed in

@@ -63,6 +63,54 @@ private Q_SLOTS:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
     }
 
+    // Window managers shorten a title that does not fit beside their
+    // buttons ("Numbrel" became "..." in a box 121 pixels wide). The box is
+    // as wide as the title in the window manager's font, and the room for
+    // the window's icon, buttons and gaps in its theme.
+    void wideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("titleFont");
+        QTest::addColumn<int>("decorations");
+        // openbox, theme Clearlooks: sans 8 pt bold; the icon, minimize,
+        // maximize and close, each as wide as the bar is high (the font's
+        // height and twice 2 pixels of padding), 3 pixels between them and at
+        // the ends, a border of 1 on each side.
+        QFont openbox(u"Sans"_s, 8, QFont::Bold);
+        const int bar = QFontMetrics(openbox).height() + 2 * 2;
+        const int openboxDecorations = 4 * bar + 6 * 3 + 2 * 1;
+        // GNOME: Cantarell 11 pt bold, centred; a close button of 24 pixels
+        // with 6 pixels either side, kept free on both sides.
+        QFont gnome({u"Cantarell"_s, u"DejaVu Sans"_s}, 11, QFont::Bold);
+        const int gnomeDecorations = 2 * (6 + 24 + 6);
+        for (const QString& text :
+             {u"Wow, you got it!"_s, u"OK"_s, u"Sorry, the number was 50. Please try again!"_s}) {
+            QTest::newRow(qPrintable(u"openbox, "_s + text))
+                << text << openbox << openboxDecorations;
+            QTest::newRow(qPrintable(u"GNOME, "_s + text)) << text << gnome << gnomeDecorations;
+        }
+    }
+    void wideEnoughForItsTitle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QFont, titleFont);
+        QFETCH(int, decorations);
+        int width = 0;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            width = box->frameGeometry().width();
+            title = box->windowTitle();
+            box->close();
+        });
+        QtMessageBox().show(text);
+        QCOMPARE(title, u"Numbrel"_s);
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + decorations;
+        QVERIFY2(width >= needed, qPrintable(u"%1 px wide, %2 px needed"_s.arg(width).arg(needed)));
+    }
+
     void endOfGameWaitsForThePlayer()
     {
         TestProgram test({0.0}, nullptr, std::make_unique<QtMessageBox>());

@@ -3,6 +3,7 @@
 
 #include "windows/about/frmabout.h"
 
+#include "platform/contrast.h"
 #include "platform/line.h"
 #include "platform/messagebox.h"
 #include "platform/picture.h"
@@ -40,8 +41,10 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& where,
     control->setGeometry(where);
     control->setAlignment(alignment);
     control->setWordWrap(true);
+    // Black as designed, on the window's colour; where that is too dark for
+    // black, in the palette's own text colour.
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    setReadableText(palette, QPalette::WindowText, QPalette::Window, QColor(Qt::black));
     control->setPalette(palette);
     return control;
 }
@@ -88,7 +91,7 @@ frmAboutControls::frmAboutControls(FormWindow& window)
     titleFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                            QStringLiteral("DejaVu Serif")});
     titleFont.setStyleHint(QFont::Serif);
-    titleFont.setPointSizeF(15.75);
+    titleFont.setPointSizeF(twips::points(15.75));
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblVersion =

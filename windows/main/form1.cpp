@@ -3,6 +3,7 @@
 
 #include "windows/main/form1.h"
 
+#include "platform/contrast.h"
 #include "platform/menuitem.h"
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
@@ -150,6 +151,11 @@ Form1Controls::Form1Controls(FormWindow& window)
     lstGuesses =
         named(place(new QListWidget(Frame1), twips::rect(1230, 480, 675, 450)), u"lstGuesses");
     lstGuesses->setAccessibleName(Form1::tr("Your guesses"));
+    // The latest guess is selected: its text must stand out from the
+    // selection's colour, which some palettes make too light for white.
+    QPalette selection = lstGuesses->palette();
+    setReadableText(selection, QPalette::HighlightedText, QPalette::Highlight);
+    lstGuesses->setPalette(selection);
 
     Label4 =
         named(label(client, Form1::tr("Tries Left:"), twips::rect(90, 1560, 735, 255)), u"Label4");

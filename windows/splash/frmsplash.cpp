@@ -37,7 +37,7 @@ QLabel* heading(QWidget* parent, const QString& text, qreal points, const QRect&
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPointSizeF(twips::points(points));
     font.setBold(true);
     label->setFont(font);
     QPalette palette = label->palette();
