@@ -140,15 +140,15 @@ class ContrastTest : public QObject, ProgramFixture
             // digit in the entry.
             guess(u"7"_s);
             guess(u"45"_s);
-            click(ui(form).Num1[3]);
+            click(control<QPushButton>(form, u"Num1", 3));
             return readings(form.window());
         }
         if (window == u"about"_s) {
-            ui(form).aboutMnu->trigger();
+            control<MenuItem>(form, u"aboutMnu")->trigger();
             return readings(about().window());
         }
         if (window == u"dialog"_s) {
-            ui(form).newMnu->trigger();
+            control<MenuItem>(form, u"newMnu")->trigger();
             return readings(dialog().window());
         }
         QList<Reading> found;

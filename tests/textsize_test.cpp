@@ -102,22 +102,23 @@ class TextSizeTest : public QObject, ProgramFixture
             noteCutTexts(form.window(), u"after "_s + digits, faults);
         }
         noteCutTexts(dialog().window(), u"new-number dialog"_s, faults);
-        for (int item = 0; item < ui(dialog()).diffList->count(); ++item) {
-            ui(dialog()).diffList->setEditText(ui(dialog()).diffList->itemText(item));
+        auto* const diffList = control<QComboBox>(dialog(), u"diffList");
+        for (int item = 0; item < diffList->count(); ++item) {
+            diffList->setEditText(diffList->itemText(item));
             noteCutTexts(dialog().window(), u"new-number dialog"_s, faults);
         }
         // Hard: the widest range and entry.
-        click(ui(dialog()).newNum);
+        click(control<QPushButton>(dialog(), u"newNum"));
         for (const QString& digits : {u"999"_s, u"998"_s})
             guess(digits);
-        click(ui(form).Num1[9]);
-        click(ui(form).Num1[9]);
-        click(ui(form).Num1[9]);
+        click(control<QPushButton>(form, u"Num1", 9));
+        click(control<QPushButton>(form, u"Num1", 9));
+        click(control<QPushButton>(form, u"Num1", 9));
         noteCutTexts(form.window(), u"main window at Hard"_s, faults);
-        ui(form).timerMnu->trigger();
+        control<MenuItem>(form, u"timerMnu")->trigger();
         noteCutTexts(form.window(), u"main window without the timer"_s, faults);
 
-        ui(form).aboutMnu->trigger();
+        control<MenuItem>(form, u"aboutMnu")->trigger();
         noteCutTexts(about().window(), u"About box"_s, faults);
 
         for (const QString& text :
@@ -226,11 +227,11 @@ private Q_SLOTS:
         splash().unload();
         Form1& form = test->showMain();
         QCOMPARE(form.window()->client()->size(), QSize(247, 142));
-        QCOMPARE(ui(form).guess->geometry(), QRect(176, 100, 65, 25));
-        QCOMPARE(ui(form).hintImg->pixmap().size(), QSize(41, 51));
-        ui(form).newMnu->trigger();
+        QCOMPARE(control<QPushButton>(form, u"guess")->geometry(), QRect(176, 100, 65, 25));
+        QCOMPARE(control<QLabel>(form, u"hintImg")->pixmap().size(), QSize(41, 51));
+        control<MenuItem>(form, u"newMnu")->trigger();
         QCOMPARE(dialog().window()->client()->size(), QSize(193, 83));
-        ui(form).aboutMnu->trigger();
+        control<MenuItem>(form, u"aboutMnu")->trigger();
         QCOMPARE(about().window()->client()->size(), QSize(382, 237));
     }
 
@@ -255,11 +256,13 @@ private Q_SLOTS:
         Form1& form = test->showMain();
         QCOMPARE(form.window()->client()->size(),
                  QSize(twips::toPixels(3705, scale), twips::toPixels(2130, scale)));
-        QCOMPARE(ui(form).guess->geometry(),
+        QCOMPARE(control<QPushButton>(form, u"guess")->geometry(),
                  QRect(twips::toPixels(2640, scale), twips::toPixels(1500, scale),
                        twips::toPixels(975, scale), twips::toPixels(375, scale)));
-        const QImage shown =
-            ui(form).hintImg->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = control<QLabel>(form, u"hintImg")
+                                 ->pixmap()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         const QImage source =
             QImage(u":/resources/hint1.png"_s).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(qRound(41 * scale), qRound(51 * scale)));
