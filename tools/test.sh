@@ -11,19 +11,19 @@ set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
-numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_package_packages \
-    $numbrel_desktop_packages
+numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_check_packages \
+    $numbrel_package_packages $numbrel_desktop_packages
 jobs=$(nproc)
 
 echo "== Formatting"
 find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 clang-format --dry-run --Werror
+    xargs -0 clang-format-19 --dry-run --Werror
 
 # Both builds: Ninja; Clang, which gains most from the precompiled Qt headers
 # (cmake/buildspeed.cmake); lld; and line tables for debug information,
 # which is what the sanitizers' stack traces use.
-set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld-14
+set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 
 # Three checks spend most of their time waiting, on wine, on a desktop or on
 # apt-get, and are the same for both builds: each runs once, beside the
