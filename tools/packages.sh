@@ -15,9 +15,10 @@ numbrel_test_packages="qt6-translations-l10n"
 # libFuzzer and the sanitizer runtimes, which clang only recommends. The format
 # is checked with clang-format 19, which Debian 12 and 13 both have: version 14
 # lays out requires clauses and attributes differently and cannot be told not
-# to. mingw-w64 and wine for the Windows build, Xvfb for the package check.
+# to. mingw-w64 and wine for the Windows build, Xvfb for the package check,
+# debootstrap for the Debian 13 stage (tools/debian13.sh).
 numbrel_check_packages="clang lld libclang-rt-dev ninja-build clang-format-19 mingw-w64 wine64
-    xvfb xauth"
+    xvfb xauth debootstrap"
 # Making the Debian package (dpkg-shlibdeps works out its dependencies) and
 # checking its desktop entry and AppStream metadata.
 numbrel_package_packages="dpkg-dev file desktop-file-utils appstream xdotool x11-utils"

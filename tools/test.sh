@@ -6,7 +6,8 @@
 # Windows system-information tests under wine, the desktop tests under a
 # private X server, the fuzz targets under libFuzzer; then packs the game for
 # Debian, installs the package, starts the game from its menu entry and
-# purges the package again.
+# purges the package again. On Debian 12 it also builds the game and runs its
+# tests on Debian 13 (tools/debian13.sh).
 set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
@@ -58,6 +59,10 @@ echo "== Plain build"
 cmake -S . -B build "$@" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 background wine build/sysinfo_wine.log ctest --test-dir build/tests/sysinfo \
     -R '^sysinfo_wine$' --no-tests=error --output-on-failure
+# On Debian 12, the build and the tests once more on Debian 13 (with GCC),
+# in a root of their own; at the builds' priority.
+sh tools/debian13.sh > build/debian13.log 2>&1 &
+debian13=$!
 trap 'wait 2> /dev/null || true' EXIT
 cmake --build build -j"$jobs"
 background desktop build/desktop.log ctest --test-dir build/tests/desktop \
@@ -81,6 +86,7 @@ echo "== Fuzzing"
 # seconds; any fault fails the run.
 sh tests/fuzz/run.sh build-sanitize 25
 
+collect "Debian 13" debian13 build/debian13.log
 collect "Windows build under wine" wine build/sysinfo_wine.log
 collect "Desktop tests" desktop build/desktop.log
 collect "Debian package" debian build/package.log
