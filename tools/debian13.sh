@@ -10,13 +10,18 @@
 # On Debian 13 the test command itself is that proof, and the stage is
 # skipped. Runs as root, or through sudo.
 #
-# The root stays in build-debian13/ and is used again for a week, with the
-# build in it; then it is made afresh. While the stage runs, /proc, /dev and
-# the source folder (read-only, as /numbrel) are mounted in it; they are
-# unmounted however the stage ends. The build and the tests run without a
-# network, so that their X servers and buses cannot meet the machine's.
+# The root is kept in /var/cache/numbrel/debian13 for a week, for every
+# clone on the machine; then it is made afresh. The build goes to the
+# clone's build-debian13/. The stage mounts /proc, /dev, a /tmp of its own,
+# the source folder (read-only, as /numbrel) and the build folder (as /build)
+# in the root, visible to itself only, so that stages of several clones can
+# run at once; it unmounts them however it ends. The build and the tests run
+# without a network, so that their X servers and buses cannot meet the
+# machine's.
 set -eu
 cd "$(dirname "$0")/.."
+cache=/var/cache/numbrel/debian13
+root=$cache/root
 
 case ${1:-} in
 --install) # inside the root
@@ -35,101 +40,109 @@ case ${1:-} in
     nice -n -5 ctest --test-dir /build --output-on-failure -R '^desktop$' --no-tests=error
     exit 0
     ;;
-esac
-
-release=$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")
-case $release in
-debian:12) ;;
-debian:13)
-    echo "Debian 13 stage skipped: this machine runs Debian 13, and the test command ran on it"
-    exit 0
+--mounts) # in a mount namespace of its own, with the mirror
+    mirror=$2
     ;;
 *)
-    echo "Debian 13 stage skipped: it runs on Debian 12 only, this is $release"
-    exit 0
-    ;;
-esac
-[ "$(id -u)" -eq 0 ] || exec sudo sh "$PWD/tools/debian13.sh" "$@"
+    release=$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")
+    case $release in
+    debian:12) ;;
+    debian:13)
+        echo "Debian 13 stage skipped: this machine runs Debian 13, and the test command ran on it"
+        exit 0
+        ;;
+    *)
+        echo "Debian 13 stage skipped: it runs on Debian 12 only, this is $release"
+        exit 0
+        ;;
+    esac
+    [ "$(id -u)" -eq 0 ] || exec sudo sh "$PWD/tools/debian13.sh"
 
-# The mirror apt fetches Debian 12 from, in sources.list or deb822 form.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-mirror=$(
-    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$list" ] && sed -n "s|^deb *\(\[[^]]*\]\)\{0,1\} *\([^ ]*\) $codename .*|\2|p" "$list"
-    done
-    for list in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$list" ] && awk -v suite="$codename" '
-            function stanza() {
-                if (types ~ / deb( |$)/ && suites ~ (" " suite "( |$)") && enabled != " no")
-                    print uris
-                types = suites = uris = enabled = ""
-            }
-            /^#/ { next }
-            /^[ \t]*$/ { stanza(); next }
-            { field = tolower($1); $1 = "" }
-            field == "types:" { types = $0 }
-            field == "suites:" { suites = $0 }
-            field == "uris:" { uris = $2 }
-            field == "enabled:" { enabled = tolower($0) }
-            END { stanza() }' "$list"
-    done | head -n 1
-)
-case $mirror in
-http://* | https://*) mirror=${mirror%/} ;;
-*)
-    echo "Debian 13 stage: no http(s) mirror for $codename in apt's sources (found '$mirror')" >&2
-    exit 1
+    # The mirror apt fetches Debian 12 from, in sources.list or deb822 form.
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mirror=$(
+        for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+            [ -f "$list" ] &&
+                sed -n "s|^deb *\(\[[^]]*\]\)\{0,1\} *\([^ ]*\) $codename .*|\2|p" "$list"
+        done
+        for list in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$list" ] && awk -v suite="$codename" '
+                function stanza() {
+                    if (types ~ / deb( |$)/ && suites ~ (" " suite "( |$)") && enabled != " no")
+                        print uris
+                    types = suites = uris = enabled = ""
+                }
+                /^#/ { next }
+                /^[ \t]*$/ { stanza(); next }
+                { field = tolower($1); $1 = "" }
+                field == "types:" { types = $0 }
+                field == "suites:" { suites = $0 }
+                field == "uris:" { uris = $2 }
+                field == "enabled:" { enabled = tolower($0) }
+                END { stanza() }' "$list"
+        done | head -n 1
+    )
+    case $mirror in
+    http://* | https://*) ;;
+    *)
+        echo "Debian 13 stage: no http(s) mirror for $codename in apt's sources ('$mirror')" >&2
+        exit 1
+        ;;
+    esac
+    # Whatever is mounted from here on goes when the stage ends, even if it
+    # is killed.
+    exec unshare --mount --propagation private sh "$PWD/tools/debian13.sh" --mounts "${mirror%/}"
     ;;
 esac
 
 started=$(date +%s)
-folder=$PWD/build-debian13
-root=$folder/root
+mkdir -p "$cache" build-debian13
+# Made and changed by one stage at a time, used by any number at once.
+exec 9> "$cache/lock"
+flock 9
 
-unmount() {
-    for point in "$root/numbrel" "$root/dev" "$root/proc" "$root/sys"; do
-        if mountpoint -q "$point" 2> /dev/null; then
-            umount -R "$point" || umount -R -l "$point"
-        fi
-    done
-}
-in_root() { # [unshare --net] sh tools/debian13.sh MODE, inside the root
-    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
-        "$@" < /dev/null
-}
-unmount # after a stage that was killed
-
-if [ ! -f "$folder/made" ] || [ -n "$(find "$folder/made" -mtime +6)" ]; then
+if [ ! -f "$cache/made" ] || [ -n "$(find "$cache/made" -mtime +6)" ]; then
     echo "== Making a Debian 13 root from $mirror"
-    rm -rf --one-file-system "$root" "$folder/made"
-    mkdir -p "$folder"
-    debootstrap --variant=minbase trixie "$root" "$mirror" > "$folder/debootstrap.log" 2>&1 || {
-        tail -n 20 "$folder/debootstrap.log"
+    rm -rf --one-file-system "$root" "$cache/made"
+    debootstrap --variant=minbase trixie "$root" "$mirror" > "$cache/debootstrap.log" 2>&1 || {
+        tail -n 20 "$cache/debootstrap.log"
         exit 1
     }
     # No services start in it.
     printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
     chmod +x "$root/usr/sbin/policy-rc.d"
-    date > "$folder/made"
+    date > "$cache/made"
     echo "   made in $(($(date +%s) - started)) seconds"
 else
-    echo "== The Debian 13 root made $(cat "$folder/made")"
+    echo "== The Debian 13 root in $cache, made $(cat "$cache/made")"
 fi
 
+unmount() {
+    for point in build numbrel tmp dev proc; do
+        if mountpoint -q "$root/$point"; then
+            umount -R "$root/$point" || umount -R -l "$root/$point"
+        fi
+    done
+}
 trap unmount EXIT
 trap 'exit 1' INT TERM HUP
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+mkdir -p "$root/numbrel" "$root/build"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
-mount --make-rslave "$root/dev"
-mkdir -p "$root/numbrel"
+mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 mount --bind "$PWD" "$root/numbrel"
 mount -o remount,bind,ro "$root/numbrel"
+mount --bind "$PWD/build-debian13" "$root/build"
+in_root() { # [unshare --net] chroot ROOT COMMAND...
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb "$@" < /dev/null 9>&-
+}
 
 step=$(date +%s)
 echo "== Installing what tools/packages.sh lists"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
 in_root chroot "$root" sh /numbrel/tools/debian13.sh --install
 echo "   in $(($(date +%s) - step)) seconds"
+flock -s 9
 
 step=$(date +%s)
 in_root unshare --net chroot "$root" sh /numbrel/tools/debian13.sh --test

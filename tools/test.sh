@@ -10,6 +10,7 @@
 # tests on Debian 13 (tools/debian13.sh).
 set -eu
 cd "$(dirname "$0")/.."
+started=$(date +%s)
 . tools/packages.sh
 # shellcheck disable=SC2086
 numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_check_packages \
@@ -92,4 +93,4 @@ collect "Desktop tests" desktop build/desktop.log
 collect "Debian package" debian build/package.log
 trap - EXIT
 
-echo "== All tests passed"
+echo "== All tests passed in $(($(date +%s) - started)) seconds"
