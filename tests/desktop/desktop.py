@@ -224,8 +224,8 @@ class Events:
             source = event.source
             data = event.any_data if isinstance(event.any_data, str) else None
             if event.type == "object:property-change:accessible-name":
-                # Qt 6.8 sends the new name; Qt 6.4 sends none, and the
-                # source has it by now.
+                # Qt 6.8 sends the new name as the event's data; Qt 6.4
+                # sends a reference, and the source has the new name by now.
                 new_name = data if data is not None else name(source)
                 self.seen.append((event.type, role(source), new_name, None))
             else:
