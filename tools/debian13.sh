@@ -120,7 +120,7 @@ fi
 unmount() {
     for point in build numbrel tmp dev proc; do
         if mountpoint -q "$root/$point"; then
-            umount -R "$root/$point" || umount -R -l "$root/$point"
+            umount -R "$root/$point" 2> /dev/null || umount -R -l "$root/$point"
         fi
     done
 }
