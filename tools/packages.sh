@@ -6,22 +6,29 @@
 # libx11-dev and libxdamage-dev are for the start-up benchmark (bench/).
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libx11-dev
     libxdamage-dev qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
-# The test command builds with Ninja, Clang and lld, and checks the format
-# with clang-format (14, as .clang-format expects). Clang also builds the fuzz
-# targets; libclang-rt-14-dev holds its libFuzzer and sanitizer runtimes,
-# which clang only recommends.
-numbrel_test_packages="xvfb mingw-w64 wine64 qt6-translations-l10n clang-format
-    ninja-build clang-14 lld-14 libclang-rt-14-dev reuse"
+# The tests themselves: Qt's own German texts (application_test).
+numbrel_test_packages="qt6-translations-l10n"
+# What the test command checks with only on the machine's own release: it
+# builds with Ninja, Clang and lld, each in the version that this release of
+# Debian makes its default (the packages clang, lld and libclang-rt-dev name
+# it); Clang also builds the fuzz targets, and libclang-rt-dev holds their
+# libFuzzer and the sanitizer runtimes, which clang only recommends. The format
+# is checked with clang-format 19, which Debian 12 and 13 both have: version 14
+# lays out requires clauses and attributes differently and cannot be told not
+# to. mingw-w64 and wine for the Windows build, reuse for the licences,
+# debootstrap for the Debian 13 stage (tools/debian13.sh).
+numbrel_check_packages="clang lld libclang-rt-dev ninja-build clang-format-19 mingw-w64 wine64
+    reuse debootstrap"
 # Making the Debian package (dpkg-shlibdeps works out its dependencies).
 numbrel_package_packages="dpkg-dev file"
 # Checking it: lintian, its desktop entry and AppStream metadata, the man page
 # (man-db), the game's hardening (hardening-check, in devscripts), where two
-# builds differ how (diffoscope), and starting it from its menu entry.
+# builds differ how (diffoscope), and starting it from its menu entry (Xvfb).
 numbrel_package_check_packages="lintian desktop-file-utils appstream man-db devscripts
     diffoscope-minimal xvfb xdotool x11-utils"
 # The desktop tests (tests/desktop): a window manager, a bus for screen
 # readers, and the tools that press keys and read windows.
-numbrel_desktop_packages="openbox xdotool x11-utils dbus at-spi2-core python3-gi
+numbrel_desktop_packages="xvfb openbox xdotool x11-utils dbus at-spi2-core python3-gi
     gir1.2-atspi-2.0"
 
 numbrel_install() {

@@ -6,18 +6,20 @@
 # Windows system-information tests under wine, the desktop tests under a
 # private X server, the fuzz targets under libFuzzer; then packs the game for
 # Debian, installs the package, starts the game from its menu entry and
-# purges the package again.
+# purges the package again. On Debian 12 it also builds the game and runs its
+# tests on Debian 13 (tools/debian13.sh).
 set -eu
 cd "$(dirname "$0")/.."
+started=$(date +%s)
 . tools/packages.sh
 # shellcheck disable=SC2086
-numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_package_packages \
-    $numbrel_package_check_packages $numbrel_desktop_packages
+numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_check_packages \
+    $numbrel_package_packages $numbrel_package_check_packages $numbrel_desktop_packages
 jobs=$(nproc)
 
 echo "== Formatting"
 find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 clang-format --dry-run --Werror
+    xargs -0 clang-format-19 --dry-run --Werror
 
 echo "== Licences"
 # Every file says under which licence it is, and the licences' texts are in
@@ -27,8 +29,8 @@ reuse lint
 # Both builds: Ninja; Clang, which gains most from the precompiled Qt headers
 # (cmake/buildspeed.cmake); lld; and line tables for debug information,
 # which is what the sanitizers' stack traces use.
-set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld-14
+set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 
 # Three checks spend most of their time waiting, on wine, on a desktop or on
 # apt-get, and are the same for both builds: each runs once, beside the
@@ -67,6 +69,10 @@ echo "== Plain build"
 cmake -S . -B build "$@" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 background wine build/sysinfo_wine.log ctest --test-dir build/tests/sysinfo \
     -R '^sysinfo_wine$' --no-tests=error --output-on-failure
+# On Debian 12, the build and the tests once more on Debian 13 (with GCC),
+# in a root of their own; at the builds' priority.
+sh tools/debian13.sh > build/debian13.log 2>&1 &
+debian13=$!
 trap 'wait 2> /dev/null || true' EXIT
 cmake --build build -j"$jobs"
 background desktop build/desktop.log ctest --test-dir build/tests/desktop \
@@ -90,9 +96,10 @@ echo "== Fuzzing"
 # seconds; any fault fails the run.
 sh tests/fuzz/run.sh build-sanitize 25
 
+collect "Debian 13" debian13 build/debian13.log
 collect "Windows build under wine" wine build/sysinfo_wine.log
 collect "Desktop tests" desktop build/desktop.log
 collect "Debian package" debian build/package.log
 trap - EXIT
 
-echo "== All tests passed"
+echo "== All tests passed in $(($(date +%s) - started)) seconds"

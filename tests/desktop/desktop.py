@@ -119,7 +119,22 @@ def pump():
             pass
 
 
+class _Roles:
+    """Atspi.Role, to be named before the library is loaded. Roles are compared
+    by value: their names differ between versions of at-spi2-core."""
+
+    def __getattr__(self, member):
+        return getattr(Atspi.Role, member)
+
+
+Role = _Roles()
+
+
 def role(accessible):
+    return accessible.get_role()
+
+
+def role_name(accessible):
     return accessible.get_role_name()
 
 
@@ -153,10 +168,10 @@ def focused(accessible):
     return has_state(accessible, Atspi.StateType.FOCUSED)
 
 
-def find(root, role_name, name_text=None, visible_only=True):
+def find(root, role_value, name_text=None, visible_only=True):
     """The first descendant with this role (and name), or None."""
     for accessible in descendants(root):
-        if role(accessible) == role_name and (name_text is None or name(accessible) == name_text):
+        if role(accessible) == role_value and (name_text is None or name(accessible) == name_text):
             if not visible_only or showing(accessible):
                 return accessible
     return None
@@ -166,7 +181,7 @@ def describe(root, depth=0):
     """The tree as a screen reader walks it: role, name and text of each object."""
     lines = []
     for child in children(root):
-        line = "  " * depth + role(child) + " " + repr(name(child))
+        line = "  " * depth + role_name(child) + " " + repr(name(child))
         if child.get_text_iface() is not None:
             line += " text=" + repr(text(child))
         if not showing(child):
@@ -191,7 +206,13 @@ class Events:
         try:
             source = event.source
             data = event.any_data if isinstance(event.any_data, str) else None
-            self.seen.append((event.type, role(source), name(source), data))
+            if event.type == "object:property-change:accessible-name":
+                # Qt 6.8 sends the new name as the event's data; Qt 6.4
+                # sends a reference, and the source has the new name by now.
+                new_name = data if data is not None else name(source)
+                self.seen.append((event.type, role(source), new_name, None))
+            else:
+                self.seen.append((event.type, role(source), name(source), data))
         except GLibErrorTypes:
             pass
 
@@ -347,12 +368,12 @@ class Numbrel:
                     if kind is None or window_type(w)[:1] == [kind]]
         return wait_for("the window %r" % title, look)[0]
 
-    def accessible_window(self, title, role_name=None):
+    def accessible_window(self, title, role_value=None):
         """Waits for the top-level accessible object of a shown window."""
         def look():
             for window in children(self.application):
                 if name(window) == title and showing(window):
-                    if role_name is None or role(window) == role_name:
+                    if role_value is None or role(window) == role_value:
                         return window
             return None
         return wait_for("the window %r on the accessibility bus" % title, look)
@@ -360,7 +381,7 @@ class Numbrel:
     def focus(self, accessible):
         """Puts the keyboard focus on a control, as Tab would."""
         Atspi.Component.grab_focus(accessible)
-        wait_for("the focus on %s %r" % (role(accessible), name(accessible)),
+        wait_for("the focus on %s %r" % (role_name(accessible), name(accessible)),
                  lambda: focused(accessible))
 
     def stop(self):

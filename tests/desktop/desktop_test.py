@@ -14,9 +14,9 @@ import sys
 import time
 
 import desktop
-from desktop import (Failure, Numbrel, activate, children, click_at, describe, find, focused,
-                     key, motif, name, role, screen_extents, settle, showing, snapshot, stacking,
-                     text, type_text, wait_for, window_state, window_type)
+from desktop import (Failure, Numbrel, Role, activate, children, click_at, describe, find,
+                     focused, key, motif, name, role, screen_extents, settle, showing, snapshot,
+                     stacking, text, type_text, wait_for, window_state, window_type)
 
 executable = sys.argv[1]
 runner = desktop.Runner()
@@ -39,22 +39,22 @@ class MainWindow:
         self.program = program
         self.xid = program.window("Numbrel", "_NET_WM_WINDOW_TYPE_NORMAL")
         self.accessible = program.accessible_window("Numbrel")
-        self.entry = self.control("text", "Your guess")
-        self.tries = self.control("text", "Tries left")
-        self.list = self.control("list", "Your guesses")
-        self.guess = self.control("push button", "Guess")
-        self.clear = self.control("push button", "Clear")
-        hint_frame = self.control("panel", "Hint:")
-        self.hint = next(c for c in children(hint_frame) if role(c) == "label")
+        self.entry = self.control(Role.TEXT, "Your guess")
+        self.tries = self.control(Role.TEXT, "Tries left")
+        self.list = self.control(Role.LIST, "Your guesses")
+        self.guess = self.control(Role.PUSH_BUTTON, "Guess")
+        self.clear = self.control(Role.PUSH_BUTTON, "Clear")
+        hint_frame = self.control(Role.PANEL, "Hint:")
+        self.hint = next(c for c in children(hint_frame) if role(c) == Role.LABEL)
 
-    def control(self, role_name, name_text):
-        found = find(self.accessible, role_name, name_text)
+    def control(self, role_value, name_text):
+        found = find(self.accessible, role_value, name_text)
         if found is None:
-            raise Failure("no %s %r in the main window" % (role_name, name_text))
+            raise Failure("no %s %r in the main window" % (role_value, name_text))
         return found
 
     def digit(self, number):
-        return self.control("push button", str(number))
+        return self.control(Role.PUSH_BUTTON, str(number))
 
     def tries_left(self):
         return text(self.tries)
@@ -71,8 +71,8 @@ class MainWindow:
 
 def message_box(program):
     """The shown message box: its accessible object and its text."""
-    box = program.accessible_window("Numbrel", "alert")
-    texts = [name(c) for c in desktop.descendants(box) if role(c) == "label" and name(c)]
+    box = program.accessible_window("Numbrel", Role.ALERT)
+    texts = [name(c) for c in desktop.descendants(box) if role(c) == Role.LABEL and name(c)]
     return box, " ".join(texts)
 
 
@@ -85,13 +85,13 @@ def message_box_window(program, main):
 def choose_level(program, level):
     """Picks a level in the new-number dialog and presses New, keyboard only."""
     dialog = program.accessible_window("New")
-    combo_text = wait_for("the level's text field", lambda: find(dialog, "text"))
+    combo_text = wait_for("the level's text field", lambda: find(dialog, Role.TEXT))
     wait_for("the focus in the level's text field", lambda: focused(combo_text))
     key("ctrl+a")
     type_text(level)
     wait_for("the level typed", lambda: text(combo_text) == level)
     key("Tab")
-    new_button = find(dialog, "push button", "New")
+    new_button = find(dialog, Role.PUSH_BUTTON, "New")
     wait_for("the focus on New", lambda: focused(new_button))
     key("space")
     wait_for("the dialog to close", lambda: not program.windows("New"))
@@ -182,8 +182,8 @@ def whole_games_from_the_keyboard():
         box_window = message_box_window(program, main)
         box, _ = message_box(program)
         bx, by, bw, bh = screen_extents(box)
-        spots = [main.control("label", "Tries Left:"), main.control("label", "Guess A Number:"),
-                 main.entry, main.tries]
+        spots = [main.control(Role.LABEL, "Tries Left:"),
+                 main.control(Role.LABEL, "Guess A Number:"), main.entry, main.tries]
         for spot in spots:
             x, y, w, h = screen_extents(spot)
             cx, cy = x + w // 2, y + h // 2
@@ -207,7 +207,7 @@ def whole_games_from_the_keyboard():
         choose_level(program, "Hard(0-999)")
         main.activate()
         wait_for("a Hard game", lambda: main.tries_left() == "10")
-        equal(name(main.control("label", "(0-999)")), "(0-999)", "the range reads (0-999)")
+        equal(name(main.control(Role.LABEL, "(0-999)")), "(0-999)", "the range reads (0-999)")
 
         # A won game at the Hard level: halving the range finds any number
         # from 1 to 999 in ten guesses.
@@ -249,10 +249,11 @@ def check_controls(window, expected, where):
     missing = [c for c in expected if c not in seen]
     check(not missing, "a screen reader finds every control of %s" % where,
           "missing %s in:\n%s" % (missing, "\n".join(describe(window))))
-    unnamed = [role(a) for a in desktop.descendants(window)
+    unnamed = [desktop.role_name(a) for a in desktop.descendants(window)
                if showing(a) and not name(a) and role(a) in
-               ("push button", "text", "list", "image", "combo box", "label", "check box")
-               and not (role(a) == "text" and role(a.get_parent()) == "combo box")]
+               (Role.PUSH_BUTTON, Role.TEXT, Role.LIST, Role.IMAGE, Role.COMBO_BOX, Role.LABEL,
+                Role.CHECK_BOX)
+               and not (role(a) == Role.TEXT and role(a.get_parent()) == Role.COMBO_BOX)]
     check(not unnamed, "every control of %s has a name" % where, "unnamed: %s" % unnamed)
 
 
@@ -288,24 +289,27 @@ def what_the_desktop_and_a_screen_reader_see():
         splash_window = wait_for("the splash window on the accessibility bus",
                                  lambda: next((w for w in children(program.application)
                                                if showing(w)), None))
-        equal((role(splash_window), name(splash_window)), ("frame", "Numbrel"),
+        equal((role(splash_window), name(splash_window)), (Role.FRAME, "Numbrel"),
               "a screen reader reads the splash window as a window named Numbrel")
-        check_controls(splash_window, [("label", "Tamblor"), ("label", "Numbrel"),
-                                       ("image", "Numbrel icon")], "the splash window")
+        check_controls(splash_window, [(Role.LABEL, "Tamblor"), (Role.LABEL, "Numbrel"),
+                                       (Role.IMAGE, "Numbrel icon")], "the splash window")
 
         main = MainWindow(program)
         window_hints(main.xid, True, True, "the main window", ["_NET_WM_WINDOW_TYPE_NORMAL"])
-        equal(role(main.accessible), "frame", "a screen reader reads the main window as a window")
-        expected = [("text", "Your guess"), ("label", "Guess A Number:"), ("label", "(0-99)"),
-                    ("push button", "Guess"), ("panel", "Hint:"), ("label", "No Suggestions"),
-                    ("image", "Question mark: no suggestion yet"), ("list", "Your guesses"),
-                    ("label", "Tries Left:"), ("text", "Tries left"), ("push button", "Clear"),
-                    ("status bar", ""), ("label", "Tries: 0/5"), ("label", "N/A"),
-                    ("menu item", "File"), ("menu item", "Options"), ("menu item", "Help")]
-        expected += [("push button", str(d)) for d in range(10)]
+        equal(role(main.accessible), Role.FRAME,
+              "a screen reader reads the main window as a window")
+        expected = [(Role.TEXT, "Your guess"), (Role.LABEL, "Guess A Number:"),
+                    (Role.LABEL, "(0-99)"), (Role.PUSH_BUTTON, "Guess"), (Role.PANEL, "Hint:"),
+                    (Role.LABEL, "No Suggestions"),
+                    (Role.IMAGE, "Question mark: no suggestion yet"), (Role.LIST, "Your guesses"),
+                    (Role.LABEL, "Tries Left:"), (Role.TEXT, "Tries left"),
+                    (Role.PUSH_BUTTON, "Clear"), (Role.STATUS_BAR, ""), (Role.LABEL, "Tries: 0/5"),
+                    (Role.LABEL, "N/A"),
+                    (Role.MENU_ITEM, "File"), (Role.MENU_ITEM, "Options"), (Role.MENU_ITEM, "Help")]
+        expected += [(Role.PUSH_BUTTON, str(d)) for d in range(10)]
         check_controls(main.accessible, expected, "the main window")
         equal(text(main.tries), "5", "the tries left read 5")
-        bar = find(main.accessible, "status bar")
+        bar = find(main.accessible, Role.STATUS_BAR)
         equal([name(p) for p in children(bar)] if bar else None, ["Tries: 0/5", "N/A"],
               "the status bar's panels read their texts")
 
@@ -317,32 +321,33 @@ def what_the_desktop_and_a_screen_reader_see():
         hint = name(main.hint)
         try:
             wait_for("the news of the guess", lambda: ("object:property-change:accessible-name",
-                                                       "label", "Tries: 1/5", None) in events.seen
-                     and any(e[1] == "label" and e[2] == hint for e in events.seen), 3)
+                                                       Role.LABEL, "Tries: 1/5", None)
+                     in events.seen
+                     and any(e[1] == Role.LABEL and e[2] == hint for e in events.seen), 3)
         except Failure:
             pass
         check(hint.startswith("Higher") and any(
-            e[0] == "object:property-change:accessible-name" and e[1] == "label" and e[2] == hint
+            e[0] == "object:property-change:accessible-name" and e[1] == Role.LABEL and e[2] == hint
             for e in events.seen),
             "a screen reader is told of the new hint", "hint %r, events %s" % (hint, events.seen))
-        check(("object:text-changed:insert", "text", "Tries left", "4") in events.seen,
+        check(("object:text-changed:insert", Role.TEXT, "Tries left", "4") in events.seen,
               "a screen reader is told of the tries left", "events %s" % events.seen)
-        check(("object:property-change:accessible-name", "label", "Tries: 1/5", None)
+        check(("object:property-change:accessible-name", Role.LABEL, "Tries: 1/5", None)
               in events.seen, "a screen reader is told of the tries in the status bar",
               "events %s" % events.seen)
-        check(any(e[:2] == ("object:property-change:accessible-name", "image")
+        check(any(e[:2] == ("object:property-change:accessible-name", Role.IMAGE)
                   and e[2].startswith("Up arrow") for e in events.seen),
               "a screen reader is told of the new hint picture", "events %s" % events.seen)
 
         # The countdown, switched on: its box, and the seconds in the status bar.
         events.clear()
         key("ctrl+t")
-        time_left = wait_for("the time left", lambda: find(main.accessible, "text", "Time left"))
+        time_left = wait_for("the time left", lambda: find(main.accessible, Role.TEXT, "Time left"))
         # A tick may come between the key and the reading on a busy machine.
         check(text(time_left) in ("10", "9"), "the time left reads 10 (9 after a tick)",
               "got %r" % text(time_left))
         wait_for("a tick", lambda: any(e[2] == "Seconds Left: 9" for e in events.seen), 3)
-        check(("object:property-change:accessible-name", "label", "Seconds Left: 9", None)
+        check(("object:property-change:accessible-name", Role.LABEL, "Seconds Left: 9", None)
               in events.seen, "a screen reader is told of the seconds left")
 
         # The time-left box takes the digit keys while it has the focus.
@@ -357,27 +362,28 @@ def what_the_desktop_and_a_screen_reader_see():
         guesses = len(main.guesses())
         key("alt")
         key("Return")
-        wait_for("the File menu", lambda: find(main.accessible, "menu item", "New Number"), 3)
+        wait_for("the File menu", lambda: find(main.accessible, Role.MENU_ITEM, "New Number"), 3)
         settle()
         equal(len(main.guesses()), guesses, "Enter on the menu bar opens the menu, no guess")
         key("Escape", "Escape")
         wait_for("the menu to close",
-                 lambda: not find(main.accessible, "menu item", "New Number"), 3)
+                 lambda: not find(main.accessible, Role.MENU_ITEM, "New Number"), 3)
 
         # The About box.
         key("alt+h")
-        help_menu = wait_for("the Help menu", lambda: find(main.accessible, "menu item",
+        help_menu = wait_for("the Help menu", lambda: find(main.accessible, Role.MENU_ITEM,
                                                            "About..."))
         key("a")
         about = program.window("About Numbrel")
         window_hints(about, True, False, "the About box", ["_NET_WM_WINDOW_TYPE_DIALOG"])
         about_window = program.accessible_window("About Numbrel")
-        equal(role(about_window), "dialog", "a screen reader reads the About box as a dialog")
-        check_controls(about_window, [("push button", "OK"), ("push button", "System Info..."),
-                                      ("image", "Numbrel icon"), ("label", "Numbrel"),
-                                      ("label", "Version 1.2.7"),
-                                      ("label", "A number guessing game."),
-                                      ("label", "Please have fun! ")], "the About box")
+        equal(role(about_window), Role.DIALOG, "a screen reader reads the About box as a dialog")
+        check_controls(about_window, [(Role.PUSH_BUTTON, "OK"),
+                                      (Role.PUSH_BUTTON, "System Info..."),
+                                      (Role.IMAGE, "Numbrel icon"), (Role.LABEL, "Numbrel"),
+                                      (Role.LABEL, "Version 1.2.7"),
+                                      (Role.LABEL, "A number guessing game."),
+                                      (Role.LABEL, "Please have fun! ")], "the About box")
         del help_menu
         key("Escape")
         wait_for("the About box to close", lambda: not program.windows("About Numbrel"))
@@ -389,10 +395,10 @@ def what_the_desktop_and_a_screen_reader_see():
         window_hints(dialog, False, False, "the new-number dialog",
                      ["_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY"])
         dialog_window = program.accessible_window("New")
-        equal(role(dialog_window), "dialog",
+        equal(role(dialog_window), Role.DIALOG,
               "a screen reader reads the new-number dialog as a dialog")
-        check_controls(dialog_window, [("combo box", "Difficulty"), ("push button", "New"),
-                                       ("push button", "Cancel")], "the new-number dialog")
+        check_controls(dialog_window, [(Role.COMBO_BOX, "Difficulty"), (Role.PUSH_BUTTON, "New"),
+                                       (Role.PUSH_BUTTON, "Cancel")], "the new-number dialog")
         key("Tab", "Tab", "space")  # to Cancel, and press it
         wait_for("the dialog to close", lambda: not program.windows("New"))
     finally:
