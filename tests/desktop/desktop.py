@@ -67,17 +67,19 @@ class Desktop:
     def start(self):
         if "DISPLAY" not in os.environ or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise Failure("no X server or session bus: run through tools/session.sh --x --bus")
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        wait_for("the accessibility bus", lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
-
+        self.start_accessibility_bus()
         self.spawn(["openbox", "--sm-disable"])
         wait_for("openbox", lambda: "window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
             text=True).stdout)
         # The keypad types digits: a fresh X server starts with Num Lock off.
         run("xdotool", "key", "Num_Lock")
+
+    def start_accessibility_bus(self):
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_for("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
 
     def spawn(self, command):
         process = subprocess.Popen(command, stdout=self.log, stderr=self.log)
@@ -312,7 +314,9 @@ def screen_extents(accessible):
 class Numbrel:
     """One run of the program, with the settings it starts from."""
 
-    def __init__(self, desktop, executable, settings=None):
+    def __init__(self, desktop, executable, settings=None, errors=None):
+        """errors: a file for the program's standard error; the desktop's
+        log where not given."""
         folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Numbrel")
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "Numbrel.conf"), "w") as store:
@@ -321,7 +325,7 @@ class Numbrel:
                 store.write("%s=%s\n" % (key_name.replace(" ", "%20"), value))
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([executable], env=environment, stdout=desktop.log,
-                                        stderr=desktop.log)
+                                        stderr=errors or desktop.log)
         self.application = wait_for("the program on the accessibility bus", self._find)
 
     def _find(self):
