@@ -265,6 +265,39 @@ def motif(window):
             if flags & MWM_HINTS_FUNCTIONS else None)
 
 
+def frame_width(window, client_width):
+    """The width of a window as openbox frames it, borders included."""
+    extents = xprop(window, "_NET_FRAME_EXTENTS").get("_NET_FRAME_EXTENTS")
+    if not extents:
+        raise Failure("no frame extents on window %d" % window)
+    left, right = int(extents[0]), int(extents[1])
+    return client_width + left + right
+
+
+def title_room(title):
+    """The width a window needs for openbox to show its title whole, with
+    Pango as openbox draws it: the title in its font (rc.xml: sans 8 points
+    bold) and, in its theme (Clearlooks), the window's icon, minimize,
+    maximize and close, each as wide as the bar is high (the font's height
+    and twice 2 pixels of padding), 3 pixels between them and at the ends,
+    and a border of 1 on each side."""
+    import gi
+    gi.require_version("Pango", "1.0")
+    gi.require_version("PangoFT2", "1.0")
+    from gi.repository import Pango, PangoFT2
+    dpi = float(re.search(r"resolution:\s+(\d+)x", run("xdpyinfo")).group(1))
+    font_map = PangoFT2.FontMap.new()
+    font_map.set_resolution(dpi, dpi)
+    context = Pango.Context()
+    context.set_font_map(font_map)
+    layout = Pango.Layout.new(context)
+    layout.set_font_description(Pango.FontDescription.from_string("sans Bold 8"))
+    layout.set_text(title, -1)
+    width, height = layout.get_pixel_size()
+    bar = height + 2 * 2
+    return width + 4 * bar + 6 * 3 + 2 * 1
+
+
 def window_type(window):
     return xprop(window, "_NET_WM_WINDOW_TYPE").get("_NET_WM_WINDOW_TYPE", [])
 

@@ -82,6 +82,15 @@ def message_box_window(program, main):
                     lambda: [w for w in program.windows("Numbrel") if w != main.xid])[0]
 
 
+def shows_its_title(program, main, where):
+    """The message box is wide enough for openbox to show "Numbrel" whole."""
+    box, _ = message_box(program)
+    width = desktop.frame_width(message_box_window(program, main), screen_extents(box)[2])
+    needed = desktop.title_room(name(box))
+    check(width >= needed, "%s is wide enough for its title" % where,
+          "%d px wide, %d px needed" % (width, needed))
+
+
 def choose_level(program, level):
     """Picks a level in the new-number dialog and presses New, keyboard only."""
     dialog = program.accessible_window("New")
@@ -176,6 +185,7 @@ def whole_games_from_the_keyboard():
         check(re.fullmatch(r"Sorry, the number was \d+\. Please try again!", said),
               "five wrong guesses lose the game", said)
         snapshot("lost")
+        shows_its_title(program, main, "the message box of a lost game")
         equal(main.guesses(), ["0", "0", "0", "0", "0"], "the list holds the five guesses")
 
         # The message box stays in front when the player clicks the main window.
@@ -232,6 +242,7 @@ def whole_games_from_the_keyboard():
         _, said = message_box(program)
         equal(said, "Wow, you got it!", "halving the range wins within ten guesses")
         snapshot("won")
+        shows_its_title(program, main, "the message box of a won game")
         equal(text(main.entry), digits, "the entry keeps the winning number")
         key("Return")
         choose_level(program, "Easy(0-9)")
