@@ -190,6 +190,7 @@ def whole_games_from_the_keyboard():
 
         # The message box stays in front when the player clicks the main window.
         box_window = message_box_window(program, main)
+        names_no_owner(box_window, main.xid, "the message box")
         box, _ = message_box(program)
         bx, by, bw, bh = screen_extents(box)
         spots = [main.control("label", "Tries Left:"), main.control("label", "Guess A Number:"),
@@ -265,6 +266,16 @@ def check_controls(window, expected, where):
                ("push button", "text", "list", "image", "combo box", "label", "check box")
                and not (role(a) == "text" and role(a.get_parent()) == "combo box")]
     check(not unnamed, "every control of %s has a name" % where, "unnamed: %s" % unnamed)
+
+
+def names_no_owner(window, main, where):
+    """On X11 the program's other windows name no owner: the window manager
+    places them by their own hints (only on Wayland are they the main
+    window's dialogs)."""
+    owner = desktop.xprop(window, "WM_TRANSIENT_FOR").get("WM_TRANSIENT_FOR", [])
+    check(not any(re.search(r"0x0*%x\b" % main, value) for value in owner),
+          "%s does not name the main window as its owner" % where,
+          "WM_TRANSIENT_FOR %s, main window 0x%x" % (owner, main))
 
 
 def window_hints(window, title_bar, in_taskbar, where, types):
@@ -382,6 +393,7 @@ def what_the_desktop_and_a_screen_reader_see():
         key("a")
         about = program.window("About Numbrel")
         window_hints(about, True, False, "the About box", ["_NET_WM_WINDOW_TYPE_DIALOG"])
+        names_no_owner(about, main.xid, "the About box")
         about_window = program.accessible_window("About Numbrel")
         equal(role(about_window), "dialog", "a screen reader reads the About box as a dialog")
         check_controls(about_window, [("push button", "OK"), ("push button", "System Info..."),
@@ -399,6 +411,7 @@ def what_the_desktop_and_a_screen_reader_see():
         dialog = program.window("New")
         window_hints(dialog, False, False, "the new-number dialog",
                      ["_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY"])
+        names_no_owner(dialog, main.xid, "the new-number dialog")
         dialog_window = program.accessible_window("New")
         equal(role(dialog_window), "dialog",
               "a screen reader reads the new-number dialog as a dialog")
