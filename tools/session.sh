@@ -82,10 +82,12 @@ if $x; then
     export DISPLAY=":$address" QT_QPA_PLATFORM=xcb
 fi
 if $wayland; then
-    # weston says nowhere when it takes clients: its socket in the private
-    # runtime folder appears then.
-    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=wayland-numbrel \
-        --idle-time=0 --debug > "$scratch/weston.log" 2>&1 &
+    # Drawn with pixman, so that there are pixels to take a screenshot of;
+    # --debug lets the session's own clients (weston-screenshooter,
+    # weston-debug) watch it. weston says nowhere when it takes clients: its
+    # socket in the private runtime folder appears then.
+    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+        --socket=wayland-numbrel --idle-time=0 --debug > "$scratch/weston.log" 2>&1 &
     servers="$! $servers"
     tries=0
     until [ -S "$XDG_RUNTIME_DIR/wayland-numbrel" ]; do
