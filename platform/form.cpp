@@ -104,6 +104,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return form_.keyPreview(*static_cast<QKeyEvent*>(event));
 }
 
+QWidget* taskBarWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* form = qobject_cast<FormWindow*>(window);
+        if (form && form->isVisible() && form->form().design().inTaskBar &&
+            form->form().window() == form)
+            return window;
+    }
+    return nullptr;
+}
+
 Form::Form(FormHost& host, FormDesign design) : host_(host), design_(std::move(design)) {}
 
 Form::~Form()
@@ -164,11 +175,13 @@ void Form::show()
         }
         placed_ = true;
     }
-    if (!window_->isVisible())
+    if (!window_->isVisible()) {
         askWindowManager(*window_, design_.inTaskBar);
+        if (!design_.inTaskBar)
+            keepOver(*window_, taskBarWindow());
+    }
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringForward(*window_);
 }
 
 void Form::setOuterHeight(int twips)

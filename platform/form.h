@@ -65,6 +65,7 @@ class FormWindow final : public QWidget
 public:
     FormWindow(Form& form, const FormDesign& design);
 
+    Form& form() const { return form_; }
     QWidget* client() const { return client_; }
     void setMenuBar(QMenuBar* menuBar);
     void setClientHeight(int pixels);
@@ -77,6 +78,10 @@ private:
     Form& form_;
     QWidget* client_;
 };
+
+// The program's window with a task-bar button while it is shown, the main
+// window the others belong to; null before then.
+QWidget* taskBarWindow();
 
 // One of the program's windows. The object lives as long as the program and
 // keeps its public variables; its on-screen window exists from load to

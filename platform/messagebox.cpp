@@ -3,7 +3,9 @@
 
 #include "platform/messagebox.h"
 
+#include "platform/form.h"
 #include "platform/title.h"
+#include "platform/windowhints.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -49,5 +51,6 @@ void QtMessageBox::show(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
     makeRoomForTitle(box);
+    keepOver(box, taskBarWindow());
     box.exec();
 }

@@ -5,18 +5,24 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
-// On any other platform than X11 (Wayland, offscreen) it returns at once. The
-// program is built for Linux alone; a port to a system without xcb supplies an
-// askWindowManager() of its own, which may do nothing.
+// On any other platform than X11 (Wayland, offscreen) askWindowManager()
+// returns at once. The program is built for Linux alone; a port to a system
+// without xcb supplies an askWindowManager() of its own, which may do nothing.
 
 namespace
 {
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
 
 // The atoms for the names, asked for together: one wait for the server
 // rather than one per name, which tells on a remote display.
@@ -69,4 +75,19 @@ void askWindowManager(QWidget& window, bool inTaskBar)
                             static_cast<std::uint32_t>(hints.size()), hints.data());
     }
     xcb_flush(connection);
+}
+
+void keepOver(QWidget& window, const QWidget* owner)
+{
+    if (!owner || !owner->windowHandle() || !onWayland())
+        return;
+    window.winId(); // its window handle
+    window.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void bringForward(QWidget& window)
+{
+    // Qt can only warn there that it cannot.
+    window.raise();
+    window.activateWindow();
 }

@@ -34,7 +34,9 @@ case ${1:-} in
     echo "== $(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1)"
     cmake -S . -B /build -DCMAKE_BUILD_TYPE=Release
     cmake --build /build -j"$(nproc)"
-    ctest --test-dir /build --output-on-failure -j"$(nproc)" -E '^desktop$'
+    # The Wayland run is made for the weston of the machine's own release (its
+    # command line changed after Debian 12's weston 10); here, only on X.
+    ctest --test-dir /build --output-on-failure -j"$(nproc)" -E '^(desktop|desktop_wayland)$'
     # Alone, and where allowed ahead of anything else on the machine: the
     # desktop tests watch the clock.
     nice -n -5 ctest --test-dir /build --output-on-failure -R '^desktop$' --no-tests=error

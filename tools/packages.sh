@@ -27,9 +27,11 @@ numbrel_package_packages="dpkg-dev file"
 numbrel_package_check_packages="lintian desktop-file-utils appstream man-db devscripts
     diffoscope-minimal xvfb xdotool x11-utils"
 # The desktop tests (tests/desktop): a window manager, a bus for screen
-# readers, and the tools that press keys and read windows.
+# readers, the tools that press keys and read windows, and Pango to measure
+# titles as openbox does; for the Wayland run, a compositor and Qt's wayland
+# platform.
 numbrel_desktop_packages="xvfb openbox xdotool x11-utils dbus at-spi2-core python3-gi
-    gir1.2-atspi-2.0"
+    gir1.2-atspi-2.0 gir1.2-pango-1.0 weston qt6-wayland"
 
 numbrel_install() {
     missing=""

@@ -3,25 +3,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a private session, the one place that sets one up: an
 # empty home with its own configuration, runtime and temporary folders, and
-# where asked an X server (Xvfb) and a D-Bus session bus of its own. The
+# where asked an X server (Xvfb), a Wayland compositor (weston) and a D-Bus
+# session bus of its own. The
 # caller's display and bus never leak in; everything is stopped and removed
 # when the command ends. Used by the test programs (offscreen), the desktop
 # tests (tests/desktop) and the start-up benchmark (bench/startup).
 #
-# Usage: session.sh [--x] [--bus] [--] COMMAND [ARGUMENT...]
-#   --x    an Xvfb of 1024x768 pixels, in DISPLAY; Qt programs use xcb.
-#          Without it, Qt programs draw offscreen and there is no display.
-#   --bus  a session bus, in DBUS_SESSION_BUS_ADDRESS. Without it, none.
+# Usage: session.sh [--x | --wayland] [--bus] [--] COMMAND [ARGUMENT...]
+#   --x        an Xvfb of 1024x768 pixels, in DISPLAY; Qt programs use xcb.
+#   --wayland  weston on its headless backend, 1024x768 pixels, in
+#              WAYLAND_DISPLAY; Qt programs use wayland.
+#              Without either, Qt programs draw offscreen and there is no
+#              display.
+#   --bus      a session bus, in DBUS_SESSION_BUS_ADDRESS. Without it, none.
 # The command's exit status is the session's.
 set -eu
 usage() {
-    echo "usage: session.sh [--x] [--bus] [--] COMMAND [ARGUMENT...]" >&2
+    echo "usage: session.sh [--x | --wayland] [--bus] [--] COMMAND [ARGUMENT...]" >&2
     exit 2
 }
-x=false bus=false
+x=false wayland=false bus=false
 while [ $# -gt 0 ]; do
     case $1 in
     --x) x=true ;;
+    --wayland) wayland=true ;;
     --bus) bus=true ;;
     --) shift && break ;;
     -*) usage ;;
@@ -30,6 +35,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 [ $# -gt 0 ] || usage
+! { $x && $wayland; } || usage
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-session.XXXXXX")
 servers=""
@@ -74,6 +80,26 @@ start() {
 if $x; then
     start xvfb Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset
     export DISPLAY=":$address" QT_QPA_PLATFORM=xcb
+fi
+if $wayland; then
+    # Drawn with pixman, so that there are pixels to take a screenshot of;
+    # --debug lets the session's own clients (weston-screenshooter,
+    # weston-debug) watch it. weston says nowhere when it takes clients: its
+    # socket in the private runtime folder appears then.
+    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+        --socket=wayland-numbrel --idle-time=0 --debug > "$scratch/weston.log" 2>&1 &
+    servers="$! $servers"
+    tries=0
+    until [ -S "$XDG_RUNTIME_DIR/wayland-numbrel" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 200 ] || ! kill -0 "${servers%% *}" 2> /dev/null; then
+            cat "$scratch/weston.log" >&2
+            echo "session.sh: weston did not start (is the package weston installed?)" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+    export WAYLAND_DISPLAY=wayland-numbrel QT_QPA_PLATFORM=wayland
 fi
 if $bus; then
     # Without a bus, a program that looks for one may try to start one

@@ -77,8 +77,10 @@ trap 'wait 2> /dev/null || true' EXIT
 cmake --build build -j"$jobs"
 background desktop build/desktop.log ctest --test-dir build/tests/desktop \
     -R '^desktop$' --no-tests=error --output-on-failure
+background wayland build/wayland.log ctest --test-dir build/tests/desktop \
+    -R '^desktop_wayland$' --no-tests=error --output-on-failure
 background debian build/package.log sh -c "$package"
-ctest --test-dir build --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop)$'
+ctest --test-dir build --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop|desktop_wayland)$'
 
 echo "== Sanitized build"
 # With the fuzz targets as libFuzzer programs: they replay their seed corpus
@@ -87,7 +89,7 @@ cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF -DNU
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop)$'
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop|desktop_wayland)$'
 
 echo "== Fuzzing"
 # The inputs that come from outside (the countdown's text, the settings file,
@@ -99,6 +101,7 @@ sh tests/fuzz/run.sh build-sanitize 25
 collect "Debian 13" debian13 build/debian13.log
 collect "Windows build under wine" wine build/sysinfo_wine.log
 collect "Desktop tests" desktop build/desktop.log
+collect "Desktop test on Wayland" wayland build/wayland.log
 collect "Debian package" debian build/package.log
 trap - EXIT
 

@@ -67,17 +67,19 @@ class Desktop:
     def start(self):
         if "DISPLAY" not in os.environ or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise Failure("no X server or session bus: run through tools/session.sh --x --bus")
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        wait_for("the accessibility bus", lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
-
+        self.start_accessibility_bus()
         self.spawn(["openbox", "--sm-disable"])
         wait_for("openbox", lambda: "window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
             text=True).stdout)
         # The keypad types digits: a fresh X server starts with Num Lock off.
         run("xdotool", "key", "Num_Lock")
+
+    def start_accessibility_bus(self):
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_for("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
 
     def spawn(self, command):
         process = subprocess.Popen(command, stdout=self.log, stderr=self.log)
@@ -284,6 +286,39 @@ def motif(window):
             if flags & MWM_HINTS_FUNCTIONS else None)
 
 
+def frame_width(window, client_width):
+    """The width of a window as openbox frames it, borders included."""
+    extents = xprop(window, "_NET_FRAME_EXTENTS").get("_NET_FRAME_EXTENTS")
+    if not extents:
+        raise Failure("no frame extents on window %d" % window)
+    left, right = int(extents[0]), int(extents[1])
+    return client_width + left + right
+
+
+def title_room(title):
+    """The width a window needs for openbox to show its title whole, with
+    Pango as openbox draws it: the title in its font (rc.xml: sans 8 points
+    bold) and, in its theme (Clearlooks), the window's icon, minimize,
+    maximize and close, each as wide as the bar is high (the font's height
+    and twice 2 pixels of padding), 3 pixels between them and at the ends,
+    and a border of 1 on each side."""
+    import gi
+    gi.require_version("Pango", "1.0")
+    gi.require_version("PangoFT2", "1.0")
+    from gi.repository import Pango, PangoFT2
+    dpi = float(re.search(r"resolution:\s+(\d+)x", run("xdpyinfo")).group(1))
+    font_map = PangoFT2.FontMap.new()
+    font_map.set_resolution(dpi, dpi)
+    context = Pango.Context()
+    context.set_font_map(font_map)
+    layout = Pango.Layout.new(context)
+    layout.set_font_description(Pango.FontDescription.from_string("sans Bold 8"))
+    layout.set_text(title, -1)
+    width, height = layout.get_pixel_size()
+    bar = height + 2 * 2
+    return width + 4 * bar + 6 * 3 + 2 * 1
+
+
 def window_type(window):
     return xprop(window, "_NET_WM_WINDOW_TYPE").get("_NET_WM_WINDOW_TYPE", [])
 
@@ -333,7 +368,9 @@ def screen_extents(accessible):
 class Numbrel:
     """One run of the program, with the settings it starts from."""
 
-    def __init__(self, desktop, executable, settings=None):
+    def __init__(self, desktop, executable, settings=None, errors=None):
+        """errors: a file for the program's standard error; the desktop's
+        log where not given."""
         folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Numbrel")
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "Numbrel.conf"), "w") as store:
@@ -342,7 +379,7 @@ class Numbrel:
                 store.write("%s=%s\n" % (key_name.replace(" ", "%20"), value))
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([executable], env=environment, stdout=desktop.log,
-                                        stderr=desktop.log)
+                                        stderr=errors or desktop.log)
         self.application = wait_for("the program on the accessibility bus", self._find)
 
     def _find(self):

@@ -82,6 +82,15 @@ def message_box_window(program, main):
                     lambda: [w for w in program.windows("Numbrel") if w != main.xid])[0]
 
 
+def shows_its_title(program, main, where):
+    """The message box is wide enough for openbox to show "Numbrel" whole."""
+    box, _ = message_box(program)
+    width = desktop.frame_width(message_box_window(program, main), screen_extents(box)[2])
+    needed = desktop.title_room(name(box))
+    check(width >= needed, "%s is wide enough for its title" % where,
+          "%d px wide, %d px needed" % (width, needed))
+
+
 def choose_level(program, level):
     """Picks a level in the new-number dialog and presses New, keyboard only."""
     dialog = program.accessible_window("New")
@@ -176,10 +185,12 @@ def whole_games_from_the_keyboard():
         check(re.fullmatch(r"Sorry, the number was \d+\. Please try again!", said),
               "five wrong guesses lose the game", said)
         snapshot("lost")
+        shows_its_title(program, main, "the message box of a lost game")
         equal(main.guesses(), ["0", "0", "0", "0", "0"], "the list holds the five guesses")
 
         # The message box stays in front when the player clicks the main window.
         box_window = message_box_window(program, main)
+        names_no_owner(box_window, main.xid, "the message box")
         box, _ = message_box(program)
         bx, by, bw, bh = screen_extents(box)
         spots = [main.control(Role.LABEL, "Tries Left:"),
@@ -232,6 +243,7 @@ def whole_games_from_the_keyboard():
         _, said = message_box(program)
         equal(said, "Wow, you got it!", "halving the range wins within ten guesses")
         snapshot("won")
+        shows_its_title(program, main, "the message box of a won game")
         equal(text(main.entry), digits, "the entry keeps the winning number")
         key("Return")
         choose_level(program, "Easy(0-9)")
@@ -255,6 +267,16 @@ def check_controls(window, expected, where):
                 Role.CHECK_BOX)
                and not (role(a) == Role.TEXT and role(a.get_parent()) == Role.COMBO_BOX)]
     check(not unnamed, "every control of %s has a name" % where, "unnamed: %s" % unnamed)
+
+
+def names_no_owner(window, main, where):
+    """On X11 the program's other windows name no owner: the window manager
+    places them by their own hints (only on Wayland are they the main
+    window's dialogs)."""
+    owner = desktop.xprop(window, "WM_TRANSIENT_FOR").get("WM_TRANSIENT_FOR", [])
+    check(not any(re.search(r"0x0*%x\b" % main, value) for value in owner),
+          "%s does not name the main window as its owner" % where,
+          "WM_TRANSIENT_FOR %s, main window 0x%x" % (owner, main))
 
 
 def window_hints(window, title_bar, in_taskbar, where, types):
@@ -376,6 +398,7 @@ def what_the_desktop_and_a_screen_reader_see():
         key("a")
         about = program.window("About Numbrel")
         window_hints(about, True, False, "the About box", ["_NET_WM_WINDOW_TYPE_DIALOG"])
+        names_no_owner(about, main.xid, "the About box")
         about_window = program.accessible_window("About Numbrel")
         equal(role(about_window), Role.DIALOG, "a screen reader reads the About box as a dialog")
         check_controls(about_window, [(Role.PUSH_BUTTON, "OK"),
@@ -394,6 +417,7 @@ def what_the_desktop_and_a_screen_reader_see():
         dialog = program.window("New")
         window_hints(dialog, False, False, "the new-number dialog",
                      ["_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY"])
+        names_no_owner(dialog, main.xid, "the new-number dialog")
         dialog_window = program.accessible_window("New")
         equal(role(dialog_window), Role.DIALOG,
               "a screen reader reads the new-number dialog as a dialog")

@@ -4,11 +4,23 @@
 # Runs the desktop tests against the real program: in a private session
 # (tools/session.sh: an X server, a session bus and an empty home of their
 # own), under openbox and with an accessibility bus that desktop.py starts.
-# Nothing here touches the user's display, buses or settings.
+# With --wayland, the Wayland test instead, under weston; it leaves its
+# screenshot in FOLDER. Nothing here touches the user's display, buses or
+# settings.
 # Usage: run.sh PATH-TO-NUMBREL
+#        run.sh --wayland PATH-TO-NUMBREL FOLDER
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb dbus-daemon openbox xdotool xprop /usr/libexec/at-spi-bus-launcher; do
+session="--x" test=desktop_test.py tools="Xvfb openbox xdotool xprop"
+if [ "$1" = --wayland ]; then
+    session="--wayland" test=wayland_test.py tools="weston weston-debug weston-screenshooter"
+    shift
+    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so > /dev/null 2>&1 || {
+        echo "desktop tests: qt6-wayland is missing; tools/packages.sh lists what to install" >&2
+        exit 1
+    }
+fi
+for tool in $tools dbus-daemon /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" > /dev/null; then
         echo "desktop tests: $tool is missing; tools/packages.sh lists what to install" >&2
         exit 1
@@ -22,4 +34,4 @@ fi
 # A clean environment: no Qt or desktop setting of the caller's leaks in.
 exec env -i PATH="$PATH" TMPDIR="${TMPDIR:-/tmp}" LANG=C.UTF-8 GSETTINGS_BACKEND=memory \
     NUMBREL_DESKTOP_SHOTS="${NUMBREL_DESKTOP_SHOTS:-}" \
-    sh "$here/../../tools/session.sh" --x --bus /usr/bin/python3 "$here/desktop_test.py" "$1"
+    sh "$here/../../tools/session.sh" "$session" --bus /usr/bin/python3 "$here/$test" "$@"
