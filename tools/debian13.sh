@@ -34,8 +34,8 @@ case ${1:-} in
     echo "== $(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1)"
     cmake -S . -B /build -DCMAKE_BUILD_TYPE=Release
     cmake --build /build -j"$(nproc)"
-    # The Wayland run is made for the weston of the machine's own release (its
-    # command line changed after Debian 12's weston 10); here, only on X.
+    # The Wayland run is set up for Debian 12's weston 10 and has not been
+    # tried with Debian 13's weston 14; here the desktop tests run on X only.
     ctest --test-dir /build --output-on-failure -j"$(nproc)" -E '^(desktop|desktop_wayland)$'
     # Alone, and where allowed ahead of anything else on the machine: the
     # desktop tests watch the clock.
