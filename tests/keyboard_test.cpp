@@ -47,7 +47,8 @@ class KeyboardTest : public QObject, ProgramFixture
         return form;
     }
 
-    QWidget* control(Form1& form, const QString& name)
+    // The control a row names as where the focus is.
+    QWidget* focusTarget(Form1& form, const QString& name)
     {
         if (name == u"entry"_s)
             return control<QLineEdit>(form, u"num");
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QFETCH(Keys, keys);
         QFETCH(QString, entry);
         Form1& form = start();
-        QWidget* target = control(form, focus);
+        QWidget* target = focusTarget(form, focus);
         target->setFocus();
         QVERIFY(target->hasFocus());
         type(form, keys);
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QFETCH(Keys, keys);
         Form1& form = start();
         click(control<QPushButton>(form, u"Num1", 4));
-        control(form, focus)->setFocus();
+        focusTarget(form, focus)->setFocus();
         type(form, keys);
         QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"4"_s});
         QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"4"_s);

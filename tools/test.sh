@@ -88,7 +88,7 @@ echo "== Sanitized build"
 cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF -DNUMBREL_FUZZ=ON
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop|desktop_wayland)$'
 
 echo "== Fuzzing"
