@@ -4,6 +4,7 @@
 // The installed program's command line, run as a player would run it.
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,11 @@ class CommandLineTest : public QObject
         if (process.exitStatus() == QProcess::NormalExit)
             result.exitCode = process.exitCode();
         result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        // Qt 6.5 and later say so when the language's locale is not installed
+        // as UTF-8 (as in a minimal system); that is the system's, not ours.
+        static const QRegularExpression localeNotice(
+            u"Detected locale [^\n]*\n(?:[^\n]*\n)*?for more information[.]\n"_s);
+        result.err = QString::fromLocal8Bit(process.readAllStandardError()).remove(localeNotice);
         return result;
     }
 
@@ -83,7 +88,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(Screen, display);
-        const Run result = run(arguments, u"C"_s, display);
+        const Run result = run(arguments, u"C.UTF-8"_s, display);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, u"Numbrel 1.2.7\n"
                              u"License GPL-3.0-or-later: GNU GPL version 3 or later "
@@ -104,7 +109,7 @@ private Q_SLOTS:
         QTest::newRow("German") << u"--help"_s << u"de_DE.UTF-8"_s << Screen::Offscreen
                                 << (QStringList{u"Numbrel, ein Zahlenratespiel."_s} + options);
         QTest::newRow("with Qt's")
-            << u"--help-all"_s << u"C"_s << Screen::Offscreen
+            << u"--help-all"_s << u"C.UTF-8"_s << Screen::Offscreen
             << (options + QStringList{u"--platform"_s, u"--platformtheme"_s, u"--reverse"_s});
         QTest::newRow("no display")
             << u"--help"_s << u"en_US.UTF-8"_s << Screen::None
@@ -113,7 +118,7 @@ private Q_SLOTS:
             << u"-h"_s << u"de_DE.UTF-8"_s << Screen::Unreachable
             << (QStringList{u"Numbrel, ein Zahlenratespiel."_s} + options);
         QTest::newRow("with Qt's, no display")
-            << u"--help-all"_s << u"C"_s << Screen::None
+            << u"--help-all"_s << u"C.UTF-8"_s << Screen::None
             << (options + QStringList{u"--platform"_s, u"--reverse"_s});
     }
     void help()
@@ -154,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(Screen, display);
         QFETCH(QString, said);
-        const Run result = run(arguments, u"C"_s, display);
+        const Run result = run(arguments, u"C.UTF-8"_s, display);
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.err, said);
         QCOMPARE(result.out, QString());
@@ -162,7 +167,7 @@ private Q_SLOTS:
 
     void unknownOption()
     {
-        const Run result = run({u"--cheat"_s}, u"C"_s);
+        const Run result = run({u"--cheat"_s}, u"C.UTF-8"_s);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains(u"cheat"_s), qPrintable(result.err));
         QCOMPARE(result.out, QString());
