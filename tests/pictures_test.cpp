@@ -24,15 +24,6 @@ const QRgb maroon = qRgb(128, 0, 0);
 const QRgb teal = qRgb(0, 128, 128);
 const QRgb black = qRgb(0, 0, 0);
 
-QSet<QRgb> colours(const QImage& image)
-{
-    QSet<QRgb> found;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            found.insert(image.pixel(x, y));
-    return found;
-}
-
 bool opaque(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)

@@ -27,12 +27,14 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -59,6 +61,16 @@ template <typename Control> Control* control(const Form& form, QStringView name)
 template <typename Control> Control* control(const Form& form, QStringView array, int index)
 {
     return control<Control>(form, controlName(array, index));
+}
+
+// The colours a picture uses.
+inline QSet<QRgb> colours(const QImage& image)
+{
+    QSet<QRgb> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            found.insert(image.pixel(x, y));
+    return found;
 }
 
 struct TestProgram {

@@ -69,15 +69,6 @@ void noteCutTexts(QWidget* window, const QString& state, QStringList& faults)
     }
 }
 
-QSet<QRgb> colours(const QImage& image)
-{
-    QSet<QRgb> found;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            found.insert(image.pixel(x, y));
-    return found;
-}
-
 } // namespace
 
 class TextSizeTest : public QObject, ProgramFixture
