@@ -4,6 +4,7 @@
 #include "platform/accessibility.h"
 
 #include "platform/form.h"
+#include "platform/notice.h"
 #include "platform/statusbar.h"
 
 #include <QAccessibleWidget>
@@ -27,6 +28,8 @@ QAccessibleInterface* accessibleKind(const QString& className, QObject* object)
     }
     if (className == QLatin1StringView(StatusBar::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1StringView(Notice::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     // Qt reads a bare QFrame as a window frame.
     if (className == QLatin1StringView(QFrame::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Client);

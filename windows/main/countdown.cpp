@@ -24,3 +24,9 @@ QString countdownText(double seconds)
         return QString::number(seconds, 'g', QLocale::FloatingPointShortest);
     return text;
 }
+
+bool isCountdownWarning(double before, std::optional<double> after)
+{
+    constexpr double warning = 5;
+    return before > warning && after && *after <= warning && *after > 0;
+}

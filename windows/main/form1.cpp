@@ -4,8 +4,10 @@
 #include "windows/main/form1.h"
 
 #include "platform/contrast.h"
+#include "platform/listbox.h"
 #include "platform/menuitem.h"
 #include "platform/messagebox.h"
+#include "platform/notice.h"
 #include "platform/randomsource.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -22,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -148,8 +149,7 @@ Form1Controls::Form1Controls(FormWindow& window)
     Label3->setWordWrap(true);
     hintImg = named(place(new QLabel(Frame1), twips::rect(1980, 240, 615, 765)), u"hintImg");
     hintImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lstGuesses =
-        named(place(new QListWidget(Frame1), twips::rect(1230, 480, 675, 450)), u"lstGuesses");
+    lstGuesses = named(place(new ListBox(Frame1), twips::rect(1230, 480, 675, 450)), u"lstGuesses");
     lstGuesses->setAccessibleName(Form1::tr("Your guesses"));
     // The latest guess is selected: its text must stand out from the
     // selection's colour, which some palettes make too light for white.
@@ -193,6 +193,8 @@ Form1Controls::Form1Controls(FormWindow& window)
     QWidget::setTabOrder(Num1[0], clear1);
     QWidget::setTabOrder(clear1, timeLeft);
     QWidget::setTabOrder(timeLeft, lstGuesses);
+
+    notice = named(new Notice(client), u"notice");
 
     Timer1 = named(new QTimer(&window), u"Timer1");
     Timer1->setInterval(1000);
@@ -349,6 +351,7 @@ void Form1::guess_Click()
 
     if (dialog.x == y) {
         ui->Label3->setText(tr("Wow, you got it!"));
+        presentAnswer(GameEnded);
         endGame(KeepEntry);
         return;
     }
@@ -362,11 +365,28 @@ void Form1::guess_Click()
 
     if (g == dialog.g1) {
         ui->Label3->setText(tr("Sorry, the number was %1. Please try again!").arg(dialog.x));
+        presentAnswer(GameEnded);
         endGame(ClearEntry);
         return;
     }
 
+    presentAnswer(GameGoesOn);
     ui->num->setText(QString());
+}
+
+void Form1::presentAnswer(GameAfterwards game)
+{
+    QListWidgetItem* latest = ui->lstGuesses->item(ui->lstGuesses->count() - 1);
+    const std::optional<int> triesLeft =
+        game == GameGoesOn ? std::optional<int>(windows_.newNumberDialog().g1 - g) : std::nullopt;
+    const QString spoken = spokenAnswer(latest->text(), ui->Label3->text(), triesLeft);
+    latest->setData(Qt::AccessibleTextRole, spoken);
+    if (game == GameEnded)
+        return;
+    if (ui->lstGuesses->hasFocus())
+        ui->lstGuesses->presentCurrentItem();
+    else
+        ui->notice->announce(spoken);
 }
 
 void Form1::endGame(EntryAfterwards entry)
@@ -393,6 +413,10 @@ void Form1::Timer1_Timer()
     const std::optional<double> seconds = countdownValue(ui->timeLeft->text());
     ui->timeLeft->setText(seconds ? countdownText(*seconds - 1) : QStringLiteral("10"));
     ui->StatusBar1->setPanelText(2, tr("Seconds Left: %1").arg(ui->timeLeft->text()));
+    // A player who cannot see the count hears once that time runs short,
+    // not every second.
+    if (seconds && isCountdownWarning(*seconds, countdownValue(ui->timeLeft->text())))
+        ui->notice->announce(tr("Seconds Left: %1").arg(ui->timeLeft->text()));
 
     if (countdownValue(ui->timeLeft->text()).value_or(10) <= 0)
         guess_Click();

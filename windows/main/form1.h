@@ -11,11 +11,12 @@
 #include <array>
 #include <cstdint>
 
+class ListBox;
 class MenuItem;
+class Notice;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -46,7 +47,7 @@ struct Form1Controls {
     QGroupBox* Frame1;
     QLabel* Label3;
     QLabel* hintImg;
-    QListWidget* lstGuesses;
+    ListBox* lstGuesses;
     QLabel* Label4;
     QLineEdit* Text1;
     std::array<QPushButton*, 10> Num1;
@@ -54,6 +55,8 @@ struct Form1Controls {
     QLabel* Label5;
     QLineEdit* timeLeft;
     StatusBar* StatusBar1;
+    // Speaks what a player who cannot see the window would miss.
+    Notice* notice;
     QTimer* Timer1;
     ImageList ImgLst1;
 };
@@ -102,6 +105,12 @@ private:
     // cleared where asked and the new-number dialog.
     enum EntryAfterwards { KeepEntry, ClearEntry };
     void endGame(EntryAfterwards entry);
+    // Gives the answer to the latest guess to a player with a screen reader:
+    // its item in the list carries it, with the tries left while the game
+    // runs, and is spoken where the list has the focus; elsewhere the notice
+    // speaks it. A game's end is spoken by its message box.
+    enum GameAfterwards { GameGoesOn, GameEnded };
+    void presentAnswer(GameAfterwards game);
 
     Windows& windows_;
 };

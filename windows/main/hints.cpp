@@ -18,6 +18,17 @@ Hint hintFor(std::int16_t secret, std::int16_t guess)
             SecretIsHigher};
 }
 
+QString spokenAnswer(const QString& guess, const QString& answer, std::optional<int> triesLeft)
+{
+    const QString told = guess.isEmpty()
+                             ? answer
+                             : QCoreApplication::translate("Form1", "%1: %2").arg(guess, answer);
+    if (!triesLeft)
+        return told;
+    return QCoreApplication::translate("Form1", "%1, tries left: %2")
+        .arg(told, QString::number(*triesLeft));
+}
+
 QString hintPictureName(int picture)
 {
     switch (picture) {
