@@ -85,8 +85,9 @@ private Q_SLOTS:
         QTest::newRow("main window") << u"main"_s << int(QAccessible::Window) << u"Numbrel"_s;
         QTest::newRow("About box")
             << u"About box"_s << int(QAccessible::Dialog) << u"About Numbrel"_s;
+        // Its caption, a bare "New", is never seen: named as the command.
         QTest::newRow("new-number dialog")
-            << u"new-number dialog"_s << int(QAccessible::Dialog) << u"New"_s;
+            << u"new-number dialog"_s << int(QAccessible::Dialog) << u"New Number"_s;
         // No caption: named by its large text.
         QTest::newRow("splash") << u"splash"_s << int(QAccessible::Window) << u"Numbrel"_s;
     }

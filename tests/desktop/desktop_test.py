@@ -93,7 +93,7 @@ def shows_its_title(program, main, where):
 
 def choose_level(program, level):
     """Picks a level in the new-number dialog and presses New, keyboard only."""
-    dialog = program.accessible_window("New")
+    dialog = program.accessible_window("New Number")
     combo_text = wait_for("the level's text field", lambda: find(dialog, Role.TEXT))
     wait_for("the focus in the level's text field", lambda: focused(combo_text))
     key("ctrl+a")
@@ -186,7 +186,15 @@ def whole_games_from_the_keyboard():
               "five wrong guesses lose the game", said)
         snapshot("lost")
         shows_its_title(program, main, "the message box of a lost game")
-        equal(main.guesses(), ["0", "0", "0", "0", "0"], "the list holds the five guesses")
+        # Each guess is named with its answer, which a screen reader speaks.
+        said = main.guesses()
+        check(len(said) == 5 and all(re.fullmatch(r"0: Higher(, but very close)?!, tries left: %d"
+                                                  % left, item)
+                                     for item, left in zip(said[:3], (4, 3, 2)))
+              and re.fullmatch(r"0: Higher(, but very close)?!  Last Guess, tries left: 1",
+                               said[3])
+              and re.fullmatch(r"0: Sorry, the number was \d+\. Please try again!", said[4]),
+              "the list holds the five guesses, each with its answer", repr(said))
 
         # The message box stays in front when the player clicks the main window.
         box_window = message_box_window(program, main)
@@ -404,7 +412,7 @@ def what_the_desktop_and_a_screen_reader_see():
         check_controls(about_window, [(Role.PUSH_BUTTON, "OK"),
                                       (Role.PUSH_BUTTON, "System Info..."),
                                       (Role.IMAGE, "Numbrel icon"), (Role.LABEL, "Numbrel"),
-                                      (Role.LABEL, "Version 1.2.7"),
+                                      (Role.LABEL, "Numbrel version 1.2.7"),
                                       (Role.LABEL, "A number guessing game."),
                                       (Role.LABEL, "Please have fun! ")], "the About box")
         del help_menu
@@ -418,7 +426,7 @@ def what_the_desktop_and_a_screen_reader_see():
         window_hints(dialog, False, False, "the new-number dialog",
                      ["_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY"])
         names_no_owner(dialog, main.xid, "the new-number dialog")
-        dialog_window = program.accessible_window("New")
+        dialog_window = program.accessible_window("New Number")
         equal(role(dialog_window), Role.DIALOG,
               "a screen reader reads the new-number dialog as a dialog")
         check_controls(dialog_window, [(Role.COMBO_BOX, "Difficulty"), (Role.PUSH_BUTTON, "New"),

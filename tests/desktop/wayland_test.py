@@ -203,7 +203,7 @@ def one_game_about_and_exit():
 
         def close_message_box(box):
             press(control(box, Role.PUSH_BUTTON, "OK"))
-            return window(program, "New", Role.DIALOG)
+            return window(program, "New Number", Role.DIALOG)
 
         def new_game(dialog, level):
             field = wait_for("the level's text field", lambda: find(dialog, Role.TEXT))

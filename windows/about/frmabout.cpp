@@ -131,6 +131,13 @@ void frmAbout::Form_Load()
                                 .arg(NumbrelVersion::Minor)
                                 .arg(NumbrelVersion::Revision));
     ui->lblTitle->setText(programTitle());
+    // Screen readers skip a label of two words as the caption of some control
+    // when they read a dialog out: the version is read with the program's name.
+    ui->lblVersion->setAccessibleName(tr("%1 version %2.%3.%4")
+                                          .arg(programTitle())
+                                          .arg(NumbrelVersion::Major)
+                                          .arg(NumbrelVersion::Minor)
+                                          .arg(NumbrelVersion::Revision));
 }
 
 void frmAbout::cmdOK_Click()

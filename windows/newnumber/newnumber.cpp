@@ -32,6 +32,9 @@ FormDesign windowDesign()
 NewNumberControls::NewNumberControls(FormWindow& window)
 {
     QWidget* client = window.client();
+    // Its caption, never seen, is a bare "New"; a screen reader names the
+    // dialog as the menu command that opens it.
+    window.setAccessibleName(NewNumber::tr("New Number"));
 
     // The sky, unscaled from the top-left corner; the rest of it is never seen.
     auto* sky = new QLabel(client);
