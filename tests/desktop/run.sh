@@ -7,8 +7,10 @@
 # With --wayland, the Wayland test instead, under weston; it leaves its
 # screenshot in FOLDER. Nothing here touches the user's display, buses or
 # settings.
+# With --screenreader, the game played by ear with Orca running.
 # Usage: run.sh PATH-TO-NUMBREL
 #        run.sh --wayland PATH-TO-NUMBREL FOLDER
+#        run.sh --screenreader PATH-TO-NUMBREL
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 session="--x" test=desktop_test.py tools="Xvfb openbox xdotool xprop"
@@ -19,6 +21,9 @@ if [ "$1" = --wayland ]; then
         echo "desktop tests: qt6-wayland is missing; tools/packages.sh lists what to install" >&2
         exit 1
     }
+elif [ "$1" = --screenreader ]; then
+    test=screenreader_test.py tools="$tools orca speech-dispatcher espeak-ng"
+    shift
 fi
 for tool in $tools dbus-daemon /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" > /dev/null; then

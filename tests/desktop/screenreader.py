@@ -1,0 +1,125 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A screen reader on the test desktop, and the player's ears.
+
+Debian's own screen reader, Orca, runs on the session's accessibility bus and
+speaks through speech-dispatcher and espeak-ng into ALSA's null device: the
+machine needs no sound card, and nothing is heard. What Orca says is read back
+from its debug log, where it writes each utterance as it sends it to speech.
+
+Runs in the private session (tools/session.sh) that desktop.Desktop starts
+from: the home and configuration folders are the session's own.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import time
+
+from desktop import Failure, pump, run
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# One utterance per line: "12:00:00.000000 - SPEECH OUTPUT: 'Higher!' {voice}".
+_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?:\s*[\[{].*)?$")
+
+
+class ScreenReader:
+    def __init__(self, desktop):
+        home, config = os.environ["HOME"], os.environ["XDG_CONFIG_HOME"]
+        # speech-dispatcher plays through PulseAudio by default, which is not
+        # running here; Orca then waits for speech for ever.
+        speech = os.path.join(config, "speech-dispatcher")
+        os.makedirs(speech, exist_ok=True)
+        with open("/etc/speech-dispatcher/speechd.conf") as system:
+            settings = system.read()
+        with open(os.path.join(speech, "speechd.conf"), "w") as own:
+            own.write(settings + '\nAudioOutputMethod "alsa"\n')
+        with open(os.path.join(home, ".asoundrc"), "w") as sound:
+            sound.write("pcm.!default { type null }\n")
+        # An empty folder of settings: Orca as it comes, without braille.
+        settings_folder = os.path.join(home, "orca-settings")
+        os.makedirs(settings_folder, exist_ok=True)
+        self.log = os.path.join(os.environ["TMPDIR"], "orca.log")
+        self.process = desktop.spawn(
+            ["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), "--user-prefs",
+             settings_folder, "--disable", "braille", "--debug-file", self.log])
+        self.heard = 0
+        self.wait(lambda said: said, "Orca to start speaking", 60)
+        self.mark()
+
+    def utterances(self):
+        """All Orca has said since it started."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, errors="replace") as log:
+            return [match.group(1).strip() for match in map(_UTTERANCE.search, log) if match]
+
+    def mark(self):
+        """From now on, what Orca says is new."""
+        self.heard = len(self.utterances())
+
+    def said(self):
+        """What Orca has said since the mark."""
+        return self.utterances()[self.heard:]
+
+    def wait(self, condition, what, timeout=10.0, quiet=0.8):
+        """Waits until what Orca has said since the mark meets the
+        condition, and Orca has then fallen silent for `quiet` seconds."""
+        end = time.monotonic() + timeout
+        count, changed = -1, time.monotonic()
+        while True:
+            pump()
+            said = self.said()
+            if len(said) != count:
+                count, changed = len(said), time.monotonic()
+            if condition(said) and time.monotonic() - changed >= quiet:
+                return said
+            if time.monotonic() > end:
+                raise Failure("timed out waiting for %s; Orca said %r" % (what, said))
+            if self.process.poll() is not None:
+                raise Failure("Orca has stopped; it said %r" % said)
+            time.sleep(0.05)
+
+    def hear(self, *keys, until=None, what="Orca to answer", timeout=10.0):
+        """Presses the keys, as xdotool names them, and returns what Orca said
+        from the first one until it fell silent (or, with `until`, until what
+        it said met that condition and it fell silent)."""
+        self.mark()
+        for name in keys:
+            press(name)
+        return self.wait(until or (lambda said: True), what, timeout)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        # Orca's speech server, which Orca started, goes with it.
+        pid_file = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",
+                                "speech-dispatcher.pid")
+        try:
+            with open(pid_file) as pid:
+                os.kill(int(pid.read().strip()), signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
+
+
+def press(name):
+    """Presses one key or chord. A screen reader sees every key before the
+    program does, and a chord sent at machine speed reaches the program without
+    its modifier: chords are held down as a hand would."""
+    *modifiers, final = name.split("+")
+    if not modifiers:
+        run("xdotool", "key", "--delay", "40", final)
+        return
+    run("xdotool", "keydown", *modifiers)
+    time.sleep(0.2)
+    run("xdotool", "key", final)
+    time.sleep(0.2)
+    run("xdotool", "keyup", *reversed(modifiers))

@@ -1,0 +1,257 @@
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Numbrel played by ear: the real program under openbox with Orca, Debian's
+screen reader, running. It is played with keys alone, as a blind player plays
+it, and every next guess is chosen from what Orca said, never from the screen.
+What Orca says at each step is printed.
+
+Usage (through run.sh --screenreader): screenreader_test.py PATH-TO-NUMBREL
+"""
+
+import re
+import sys
+import time
+
+import desktop
+from desktop import Failure, Numbrel
+from screenreader import ScreenReader, press
+
+executable = sys.argv[1]
+runner = desktop.Runner()
+check, equal = runner.check, runner.equal
+
+# The answer to a guess, spoken as the guess's new entry in the list or as a
+# notification: "25: Lower!, tries left: 3". Orca may end it with a full stop.
+ANSWER = re.compile(r"(?:(\d+): )?(Higher|Lower)(, but very close)?!(  Last Guess)?, "
+                    r"tries left: (\d+)\.?$")
+WON = "Wow, you got it!"
+LOST = re.compile(r"Sorry, the number was (\d+)\. Please try again!")
+WARNING = re.compile(r"Seconds Left: 5\.?$")
+
+# The levels: the dialog's text, the tries and the largest secret.
+MEDIUM, HARD = ("Medium(0-99)", 5, 99), ("Hard(0-999)", 10, 999)
+
+
+def answers(said):
+    return [match for match in map(ANSWER.search, said) if match]
+
+
+def ending(said):
+    for utterance in said:
+        if WON in utterance or LOST.search(utterance):
+            return utterance
+    return None
+
+
+def heard(said, text):
+    return any(text in utterance for utterance in said)
+
+
+def show(keys, said):
+    print("        %-16s %s" % (" ".join(keys) or "(waits)", " | ".join(said)))
+    sys.stdout.flush()
+
+
+class Player:
+    """Plays by ear: presses keys and listens to Orca."""
+
+    def __init__(self, reader):
+        self.reader = reader
+
+    def hear(self, *keys, until=None, what="Orca to answer", timeout=10.0):
+        said = self.reader.hear(*keys, until=until, what=what, timeout=timeout)
+        show(keys, said)
+        return said
+
+    def listen(self, until, what, timeout):
+        """Waits, without a key, until what Orca said since the last keys or
+        mark meets the condition."""
+        said = self.reader.wait(until, what, timeout)
+        show((), said)
+        return said
+
+    def guess(self, number):
+        """Types a number and presses Enter; returns what Orca said."""
+        return self.hear(*str(number), "Return",
+                         until=lambda said: answers(said) or ending(said),
+                         what="the answer to %d" % number)
+
+    def check_answer(self, said, guess, tries_left, where):
+        """The answer to a guess that did not end the game was heard, with the
+        tries left, and nothing said after it cut it short."""
+        found = answers(said)
+        if not check(found, "%s: the answer to %s is heard" % (where, guess), repr(said)):
+            return None
+        answer = found[-1]
+        equal((answer.group(1), int(answer.group(5))),
+              (None if guess is None else str(guess), tries_left),
+              "%s: with the guess and the tries left" % where)
+        equal(bool(answer.group(4)), tries_left == 1,
+              "%s: \"Last Guess\" is heard on the try before the last, and only then" % where)
+        check(ANSWER.search(said[-1]), "%s: nothing is said after the answer" % where,
+              repr(said))
+        return answer
+
+    def lose(self, level, tries_left, where):
+        """Guesses 0, which is never the secret, until the game is lost; checks
+        that every hint heard was true of the number the message names."""
+        hints = []
+        while tries_left > 1:
+            tries_left -= 1
+            said = self.guess(0)
+            answer = self.check_answer(said, 0, tries_left, "%s, %d left" % (where, tries_left))
+            if answer is None:
+                return
+            hints.append(answer.group(2) + (answer.group(3) or ""))
+        said = self.guess(0)
+        lost = LOST.search(ending(said) or "")
+        if not check(lost, "%s: the message of a lost game is heard" % where, repr(said)):
+            return
+        secret = int(lost.group(1))
+        expected = "Higher" + (", but very close" if secret < 10 else "")
+        equal(hints, [expected] * len(hints),
+              "%s: every hint was true of the secret, %d" % (where, secret))
+        check(heard(said, "OK push button"), "%s: the message box's button is heard" % where,
+              repr(said))
+
+    def win(self, level, where):
+        """Finds the number by halving the range at each answer heard: ten
+        tries find any number from 1 to 999."""
+        _, tries_left, high = level
+        low = 1
+        while tries_left > 0:
+            number = (low + high) // 2
+            said = self.guess(number)
+            tries_left -= 1
+            if ending(said):
+                equal(ending(said), WON, "%s: the message of a won game is heard" % where)
+                return
+            answer = self.check_answer(said, number, tries_left,
+                                       "%s, %d left" % (where, tries_left))
+            if answer is None:
+                return
+            if answer.group(2) == "Higher":
+                low = number + 1
+            else:
+                high = number - 1
+        check(False, "%s: the game is won by halving the range" % where)
+
+    def new_game(self, level, where):
+        """Closes the message box with Enter and starts a game at the level in
+        the new-number dialog: arrows to the level, Tab to New, Space."""
+        self.hear("Return", until=lambda said: heard(said, "editable combo box"),
+                  what="the new-number dialog's level box")
+        for _ in range(3):
+            said = self.hear("Down", until=lambda said: said, what="the next level")
+            if heard(said, level[0]):
+                break
+        check(heard(said, level[0]), "%s: the level %s is heard" % (where, level[0]))
+        said = self.hear("Tab", until=lambda said: heard(said, "New push button"),
+                         what="the New button")
+        self.hear("space", until=lambda said: heard(said, "Your guess"),
+                  what="the game's window")
+
+    def countdown(self, where, list_shown):
+        """Lets the countdown run out, and checks what was said meanwhile: the
+        warning once, then the answer to the guess it forced, and nothing else."""
+        self.reader.mark()
+        said = self.listen(lambda said: answers(said), "the guess the countdown forces", 15)
+        equal(len([u for u in said if WARNING.search(u)]), 1,
+              "%s: \"Seconds Left: 5\" is heard once" % where)
+        self.check_answer(said, None, 4, where)
+        # Orca 48 says a notification's kind apart; moving into the list, it
+        # names where the focus went.
+        allowed = [WARNING, ANSWER, re.compile(r"^notification\.?$")]
+        if list_shown:
+            allowed += [re.compile(r"^(Hint:|Your guesses|List with \d items?)")]
+        noise = [u for u in said if not any(a.search(u) for a in allowed)]
+        equal(noise, [], "%s: nothing else is said while the time runs" % where)
+
+
+def walk_the_about_box(player):
+    said = player.hear("alt+h", "a", until=lambda said: heard(said, "OK push button"),
+                       what="the About box")
+    for text in ("About Numbrel dialog", "Numbrel version 1.2.7", "A number guessing game.",
+                 "Please have fun!"):
+        check(heard(said, text), "the About box: %r is heard as it opens" % text, repr(said))
+    said = player.hear("Tab", until=lambda said: said, what="the next button")
+    check(heard(said, "System Info... push button"), "the About box: Tab reaches System Info...",
+          repr(said))
+    said = player.hear("Escape", until=lambda said: heard(said, "Your guess"),
+                       what="the game's window")
+    check(heard(said, "Numbrel frame"), "the About box: Esc goes back to the game", repr(said))
+
+
+def walk_the_new_number_dialog(player):
+    said = player.hear("F2", until=lambda said: heard(said, "editable combo box"),
+                       what="the new-number dialog")
+    check(heard(said, "New Number dialog"), "the dialog is named as its menu command",
+          repr(said))
+    check(heard(said, "Difficulty"), "the dialog asks for the difficulty", repr(said))
+    levels = []
+    for arrow in ("Down", "Down", "Up", "Up"):
+        levels.append(" | ".join(player.hear(arrow, until=lambda said: said, what="a level")))
+    equal([re.sub(r"\.$", "", level) for level in levels],
+          ["Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"],
+          "the arrows read the levels out in turn")
+    said = player.hear("Tab", until=lambda said: heard(said, "push button"), what="a button")
+    check(heard(said, "New push button"), "Tab goes from the level to New", repr(said))
+    said = player.hear("Tab", until=lambda said: heard(said, "push button"), what="a button")
+    check(heard(said, "Cancel push button"), "Tab goes on to Cancel", repr(said))
+    said = player.hear("space", until=lambda said: heard(said, "Your guess"),
+                       what="the game's window")
+    check(heard(said, "Numbrel frame"), "Cancel goes back to the game", repr(said))
+
+
+def play_by_ear():
+    reader = ScreenReader(screen_desktop)
+    reader.mark()
+    program = Numbrel(screen_desktop, executable, {"Timer": "off"})
+    player = Player(reader)
+    try:
+        print("    -- the window comes up")
+        player.listen(lambda said: heard(said, "Your guess"), "the game's window", 15)
+
+        print("    -- the About box and the new-number dialog, by keys")
+        walk_the_about_box(player)
+        walk_the_new_number_dialog(player)
+
+        print("    -- list shown, no countdown: a lost game at Medium, a won one at Hard")
+        player.lose(MEDIUM, MEDIUM[1], "list shown, Medium")
+        player.new_game(HARD, "list shown")
+        player.win(HARD, "list shown, Hard")
+
+        print("    -- list hidden, countdown on: Medium, then Hard")
+        player.new_game(MEDIUM, "list hidden")
+        player.hear("ctrl+l", "ctrl+t")
+        player.countdown("list hidden, countdown", list_shown=False)
+        player.lose(MEDIUM, 4, "list hidden, Medium")
+        player.new_game(HARD, "list hidden")
+        player.win(HARD, "list hidden, Hard")
+
+        print("    -- list shown, countdown on")
+        player.new_game(MEDIUM, "list shown, countdown")
+        player.hear("ctrl+l")
+        player.countdown("list shown, countdown", list_shown=True)
+
+        press("ctrl+q")
+        equal(program.process.wait(10), 0, "Ctrl+Q ends the program")
+    finally:
+        program.stop()
+        reader.stop()
+
+
+screen_desktop = desktop.Desktop()
+started = time.monotonic()
+try:
+    screen_desktop.start()
+    desktop.load_atspi()
+    runner.scenario("Played by ear with Orca", play_by_ear)
+except Failure as failure:
+    runner.check(False, "the desktop starts", str(failure))
+finally:
+    screen_desktop.stop()
+print("took %.1f s" % (time.monotonic() - started))
+print("screen reader: %d passed, %d failed" % (runner.passed, runner.failed))
+sys.exit(1 if runner.failed else 0)
