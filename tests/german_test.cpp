@@ -3,9 +3,11 @@
 
 // The program in German, as a player whose system speaks German sees it: the
 // main window, the hints, the end of a game, the new-number dialog and the
-// About box. The settings store keeps its English keys and values.
+// About box; and as a screen reader speaks it: the answer to a guess and the
+// countdown's warning. The settings store keeps its English keys and values.
 
 #include "app/application.h"
+#include "platform/notice.h"
 #include "support.h"
 #include "windows/about/frmabout.h"
 #include "windows/newnumber/newnumber.h"
@@ -139,6 +141,56 @@ private Q_SLOTS:
         QCOMPARE(control<QComboBox>(dialog(), u"diffList")->accessibleName(), u"Schwierigkeit"_s);
         QCOMPARE(control<QPushButton>(dialog(), u"newNum")->text(), u"Neu"_s);
         QCOMPARE(control<QPushButton>(dialog(), u"canNum")->text(), u"Abbrechen"_s);
+    }
+
+    // The answer to a guess as a screen reader speaks it: from its item in
+    // the list, or from the notice where the list is hidden.
+    void spokenAnswers_data()
+    {
+        QTest::addColumn<bool>("listShown");
+        QTest::addColumn<QStringList>("guesses");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("announced");
+        const QString higher = QStringLiteral("10: Höher!, verbleibende Versuche: 4");
+        QTest::newRow("list shown")
+            << true << QStringList{QStringLiteral("10")} << higher << QString();
+        QTest::newRow("list hidden")
+            << false << QStringList{QStringLiteral("10")} << higher << higher;
+        const QString last =
+            QStringLiteral("60: Niedriger!  Letzter Tipp, verbleibende Versuche: 1");
+        QTest::newRow("last guess") << false
+                                    << QStringList{QStringLiteral("10"), QStringLiteral("20"),
+                                                   QStringLiteral("30"), QStringLiteral("60")}
+                                    << last << last;
+        // The message box speaks the end of the game.
+        QTest::newRow("won") << false << QStringList{QStringLiteral("50")}
+                             << QStringLiteral("50: Wow, erraten!") << QString();
+    }
+    void spokenAnswers()
+    {
+        QFETCH(bool, listShown);
+        QFETCH(QStringList, guesses);
+        QFETCH(QString, spoken);
+        QFETCH(QString, announced);
+        Form1& form = test->showMain();
+        if (!listShown)
+            control<MenuItem>(form, u"listMnu")->trigger();
+        form.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.window()));
+        for (const QString& digits : guesses)
+            guess(digits);
+        auto* list = control<QListWidget>(form, u"lstGuesses");
+        QCOMPARE(list->item(list->count() - 1)->text(), guesses.last());
+        QCOMPARE(list->item(list->count() - 1)->data(Qt::AccessibleTextRole).toString(), spoken);
+        QCOMPARE(control<Notice>(form, u"notice")->accessibleName(), announced);
+    }
+
+    void countdownWarning()
+    {
+        Form1& form = test->showMain();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(fire(control<QTimer>(form, u"Timer1")));
+        QCOMPARE(control<Notice>(form, u"notice")->accessibleName(), u"Sekunden übrig: 5"_s);
     }
 
     // The level is picked by the item texts the player sees; a level's

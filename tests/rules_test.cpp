@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The rules that need no window: hints, the entry's value, the countdown's
-// number text, the difficulty levels and the twips conversion.
+// The rules that need no window: hints and how a screen reader speaks them,
+// the entry's value, the countdown's number text and its warning, the
+// difficulty levels and the twips conversion.
 
 #include "platform/twips.h"
 #include "support.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 class RulesTest : public QObject
 {
@@ -44,6 +46,42 @@ private Q_SLOTS:
             hintFor(static_cast<std::int16_t>(secret), static_cast<std::int16_t>(guess));
         QCOMPARE(hint.text, text);
         QCOMPARE(hint.picture, picture);
+    }
+
+    void spokenAnswer_data()
+    {
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<std::optional<int>>("triesLeft");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("game goes on")
+            << u"25"_s << u"Lower!"_s << std::optional<int>(3) << u"25: Lower!, tries left: 3"_s;
+        QTest::newRow("very close")
+            << u"41"_s << u"Higher, but very close!"_s << std::optional<int>(4)
+            << u"41: Higher, but very close!, tries left: 4"_s;
+        // The window's text as shown, its two blanks included.
+        QTest::newRow("last guess") << u"60"_s << u"Lower!  Last Guess"_s << std::optional<int>(1)
+                                    << u"60: Lower!  Last Guess, tries left: 1"_s;
+        QTest::newRow("empty entry")
+            << u""_s << u"Higher!"_s << std::optional<int>(2) << u"Higher!, tries left: 2"_s;
+        QTest::newRow("won") << u"50"_s << u"Wow, you got it!"_s << std::optional<int>()
+                             << u"50: Wow, you got it!"_s;
+        QTest::newRow("lost with an empty entry")
+            << u""_s << u"Sorry, the number was 50. Please try again!"_s << std::optional<int>()
+            << u"Sorry, the number was 50. Please try again!"_s;
+        QTest::newRow("leading zero kept")
+            << u"07"_s << u"Higher!"_s << std::optional<int>(9) << u"07: Higher!, tries left: 9"_s;
+        // Texts are put in whole, not read again for place markers.
+        QTest::newRow("percent signs in the answer")
+            << u"5"_s << u"%1 %2"_s << std::optional<int>(1) << u"5: %1 %2, tries left: 1"_s;
+    }
+    void spokenAnswer()
+    {
+        QFETCH(QString, guess);
+        QFETCH(QString, answer);
+        QFETCH(std::optional<int>, triesLeft);
+        QFETCH(QString, spoken);
+        QCOMPARE(::spokenAnswer(guess, answer, triesLeft), spoken);
     }
 
     void entryValue_data()
@@ -115,6 +153,41 @@ private Q_SLOTS:
         QFETCH(double, seconds);
         QFETCH(QString, text);
         QCOMPARE(::countdownText(seconds), text);
+    }
+
+    void countdownWarning_data()
+    {
+        QTest::addColumn<double>("before");
+        QTest::addColumn<std::optional<double>>("after");
+        QTest::addColumn<bool>("warns");
+        using Seconds = std::optional<double>;
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("10 to 9") << 10.0 << Seconds(9) << false;
+        QTest::newRow("6 to 5") << 6.0 << Seconds(5) << true;
+        QTest::newRow("5.5 to 4.5") << 5.5 << Seconds(4.5) << true;
+        QTest::newRow("just over 5 to just over 4") << 5.000001 << Seconds(4.000001) << true;
+        QTest::newRow("5 to 4, already within") << 5.0 << Seconds(4) << false;
+        QTest::newRow("4.5 to 3.5") << 4.5 << Seconds(3.5) << false;
+        QTest::newRow("1 to 0") << 1.0 << Seconds(0) << false;
+        QTest::newRow("0.5 to below zero") << 0.5 << Seconds(-0.5) << false;
+        QTest::newRow("below zero") << -3.0 << Seconds(-4) << false;
+        // Whatever the step: landing within the last five warns, landing at
+        // or below zero does not (the guess it forces is answered instead).
+        QTest::newRow("huge to within") << 1e300 << Seconds(3) << true;
+        QTest::newRow("6 straight to 0") << 6.0 << Seconds(0) << false;
+        QTest::newRow("6 straight below zero") << 6.0 << Seconds(-1) << false;
+        QTest::newRow("huge, one less") << 1e300 << Seconds(1e300) << false;
+        QTest::newRow("infinite") << infinity << Seconds(infinity) << false;
+        QTest::newRow("minus infinity") << -infinity << Seconds(-infinity) << false;
+        QTest::newRow("after is no number") << 6.0 << Seconds() << false;
+        QTest::newRow("within, after is no number") << 5.0 << Seconds() << false;
+    }
+    void countdownWarning()
+    {
+        QFETCH(double, before);
+        QFETCH(std::optional<double>, after);
+        QFETCH(bool, warns);
+        QCOMPARE(isCountdownWarning(before, after), warns);
     }
 
     void level_data()

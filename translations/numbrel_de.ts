@@ -158,6 +158,14 @@
         <source>Tries: 0/%1</source>
         <translation>Versuche: 0/%1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, tries left: %2</source>
+        <translation>%1, verbleibende Versuche: %2</translation>
+    </message>
 </context>
 <context>
     <name>NewNumber</name>
