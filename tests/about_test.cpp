@@ -46,6 +46,9 @@ private Q_SLOTS:
         QCOMPARE(box.window()->windowTitle(), u"About Numbrel"_s);
         QCOMPARE(control<QLabel>(box, u"lblTitle")->text(), u"Numbrel"_s);
         QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"Version 1.2.7"_s);
+        // Read out with the program's name: a screen reader passes over a
+        // label of two words when the box opens.
+        QCOMPARE(control<QLabel>(box, u"lblVersion")->accessibleName(), u"Numbrel version 1.2.7"_s);
         QCOMPARE(control<QLabel>(box, u"lblDescription")->text(), u"A number guessing game."_s);
         QCOMPARE(control<QLabel>(box, u"lblDisclaimer")->text(), u"Please have fun! "_s);
         QCOMPARE(control<QPushButton>(box, u"cmdOK")->text(), u"OK"_s);

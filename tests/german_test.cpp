@@ -138,6 +138,7 @@ private Q_SLOTS:
         // The dialog that offers the next game.
         QVERIFY(dialog().isLoaded());
         QCOMPARE(control<QComboBox>(dialog(), u"diffList")->currentText(), u"Schwierigkeit"_s);
+        QCOMPARE(dialog().window()->accessibleName(), u"Neue Zahl"_s);
         QCOMPARE(control<QComboBox>(dialog(), u"diffList")->accessibleName(), u"Schwierigkeit"_s);
         QCOMPARE(control<QPushButton>(dialog(), u"newNum")->text(), u"Neu"_s);
         QCOMPARE(control<QPushButton>(dialog(), u"canNum")->text(), u"Abbrechen"_s);
@@ -252,6 +253,7 @@ private Q_SLOTS:
         QCOMPARE(box.window()->windowTitle(), u"Über Numbrel"_s);
         QCOMPARE(control<QLabel>(box, u"lblTitle")->text(), u"Numbrel"_s);
         QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"Version 1.2.7"_s);
+        QCOMPARE(control<QLabel>(box, u"lblVersion")->accessibleName(), u"Numbrel Version 1.2.7"_s);
         QCOMPARE(control<QLabel>(box, u"lblDescription")->text(), u"Ein Zahlenratespiel."_s);
         QCOMPARE(control<QLabel>(box, u"lblDisclaimer")->text(), u"Viel Spaß! "_s);
         QCOMPARE(control<QPushButton>(box, u"cmdOK")->text(), u"OK"_s);

@@ -197,6 +197,10 @@
         <source>Blue sky with clouds</source>
         <translation>Blauer Himmel mit Wolken</translation>
     </message>
+    <message>
+        <source>New Number</source>
+        <translation>Neue Zahl</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -235,6 +239,10 @@
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>%1 version %2.%3.%4</source>
+        <translation>%1 Version %2.%3.%4</translation>
     </message>
 </context>
 <context>
