@@ -36,10 +36,12 @@ case ${1:-} in
     cmake --build /build -j"$(nproc)"
     # The Wayland run is set up for Debian 12's weston 10 and has not been
     # tried with Debian 13's weston 14; here the desktop tests run on X only.
-    ctest --test-dir /build --output-on-failure -j"$(nproc)" -E '^(desktop|desktop_wayland)$'
+    ctest --test-dir /build --output-on-failure -j"$(nproc)" -E '^desktop.*$'
     # Alone, and where allowed ahead of anything else on the machine: the
-    # desktop tests watch the clock.
-    nice -n -5 ctest --test-dir /build --output-on-failure -R '^desktop$' --no-tests=error
+    # desktop tests watch the clock. Each has a desktop of its own, and the
+    # one played by ear mostly waits for Orca: the two run side by side.
+    nice -n -5 ctest --test-dir /build --output-on-failure -j2 \
+        -R '^desktop(_screenreader)?$' --no-tests=error
     exit 0
     ;;
 --mounts) # in a mount namespace of its own, with the mirror

@@ -29,9 +29,11 @@ numbrel_package_check_packages="lintian desktop-file-utils appstream man-db devs
 # The desktop tests (tests/desktop): a window manager, a bus for screen
 # readers, the tools that press keys and read windows, and Pango to measure
 # titles as openbox does; for the Wayland run, a compositor and Qt's wayland
-# platform.
+# platform; for the game played by ear, the screen reader Orca and the speech
+# it talks through (without their recommends: no sound server, no braille).
 numbrel_desktop_packages="xvfb openbox xdotool x11-utils dbus at-spi2-core python3-gi
-    gir1.2-atspi-2.0 gir1.2-pango-1.0 weston qt6-wayland"
+    gir1.2-atspi-2.0 gir1.2-pango-1.0 weston qt6-wayland orca speech-dispatcher espeak-ng
+    speech-dispatcher-espeak-ng"
 
 numbrel_install() {
     missing=""

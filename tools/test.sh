@@ -32,11 +32,11 @@ reuse lint
 set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 
-# Three checks spend most of their time waiting, on wine, on a desktop or on
-# apt-get, and are the same for both builds: each runs once, beside the
-# builds, and is collected at the end. They watch the clock (the countdown,
-# windows that must appear in time), so where allowed they run at a higher
-# priority than the builds, which then cannot hold them up.
+# The checks that spend most of their time waiting, on wine, on a desktop, on
+# a screen reader or on apt-get, are the same for both builds: each runs
+# once, beside the builds, and is collected at the end. They watch the clock
+# (the countdown, windows that must appear in time), so where allowed they
+# run at a higher priority than the builds, which then cannot hold them up.
 boost=""
 [ "$(id -u)" -ne 0 ] || boost="nice -n -5"
 background() { # name, log, command...
@@ -79,8 +79,10 @@ background desktop build/desktop.log ctest --test-dir build/tests/desktop \
     -R '^desktop$' --no-tests=error --output-on-failure
 background wayland build/wayland.log ctest --test-dir build/tests/desktop \
     -R '^desktop_wayland$' --no-tests=error --output-on-failure
+background screenreader build/screenreader.log ctest --test-dir build/tests/desktop \
+    -R '^desktop_screenreader$' --no-tests=error --output-on-failure
 background debian build/package.log sh -c "$package"
-ctest --test-dir build --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop|desktop_wayland)$'
+ctest --test-dir build --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop.*)$'
 
 echo "== Sanitized build"
 # With the fuzz targets as libFuzzer programs: they replay their seed corpus
@@ -89,7 +91,7 @@ cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF -DNU
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop|desktop_wayland)$'
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop.*)$'
 
 echo "== Fuzzing"
 # The inputs that come from outside (the countdown's text, the settings file,
@@ -102,6 +104,7 @@ collect "Debian 13" debian13 build/debian13.log
 collect "Windows build under wine" wine build/sysinfo_wine.log
 collect "Desktop tests" desktop build/desktop.log
 collect "Desktop test on Wayland" wayland build/wayland.log
+collect "Played by ear with Orca" screenreader build/screenreader.log
 collect "Debian package" debian build/package.log
 trap - EXIT
 
