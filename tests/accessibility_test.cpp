@@ -129,30 +129,6 @@ class AccessibilityTest : public QObject, ProgramFixture
         return form;
     }
 
-    // The guesses, the spoken texts of their items in the list, and, where
-    // the list is hidden, what the notice presents: the same, in turn.
-    static void guessesAndAnswers()
-    {
-        QTest::addColumn<QStringList>("guesses");
-        QTest::addColumn<QStringList>("spoken");
-        QTest::newRow("first guess")
-            << QStringList{u"25"_s} << QStringList{u"25: Higher!, tries left: 4"_s};
-        QTest::newRow("very close")
-            << QStringList{u"59"_s} << QStringList{u"59: Lower, but very close!, tries left: 4"_s};
-        QTest::newRow("empty entry")
-            << QStringList{u""_s} << QStringList{u"Higher!, tries left: 4"_s};
-        QTest::newRow("three guesses")
-            << QStringList{u"10"_s, u"90"_s, u"45"_s}
-            << QStringList{u"10: Higher!, tries left: 4"_s, u"90: Lower!, tries left: 3"_s,
-                           u"45: Higher, but very close!, tries left: 2"_s};
-        // The try before the last tells so, as the window shows it.
-        QTest::newRow("last guess")
-            << QStringList{u"10"_s, u"20"_s, u"30"_s, u"60"_s}
-            << QStringList{u"10: Higher!, tries left: 4"_s, u"20: Higher!, tries left: 3"_s,
-                           u"30: Higher!, tries left: 2"_s,
-                           u"60: Lower!  Last Guess, tries left: 1"_s};
-    }
-
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -249,45 +225,66 @@ private Q_SLOTS:
 
     // With the list shown, the guess's new item has the focus and carries the
     // answer, while it still shows the bare guess; the notice keeps quiet, or
-    // the answer would be spoken twice.
-    void answerOnTheList_data() { guessesAndAnswers(); }
-    void answerOnTheList()
+    // the answer would be spoken twice. With the list hidden, nothing on it
+    // can be reached: the notice presents each answer as it comes, and keeps
+    // the last one where a screen reader's review finds it.
+    // The guesses, the spoken texts of their items in the list, and, where
+    // the list is hidden, what the notice presents: the same, in turn.
+    void answerIsSpoken_data()
     {
-        QFETCH(QStringList, guesses);
-        QFETCH(QStringList, spoken);
-        Form1& form = startGame(true);
-        QVERIFY(QTest::qWaitForWindowActive(form.window()));
-        NoticeWatch notice(control<Notice>(form, u"notice"));
-        for (const QString& digits : guesses)
-            guess(digits);
-
-        auto* list = control<QListWidget>(form, u"lstGuesses");
-        QCOMPARE(items(list), guesses);
-        QCOMPARE(spokenItems(list), spoken);
-        QVERIFY(list->hasFocus());
-        QAccessibleInterface* focused = accessible(list)->focusChild();
-        QVERIFY(focused);
-        QCOMPARE(focused->text(QAccessible::Name), spoken.last());
-        QVERIFY(focused->state().focused);
-        QCOMPARE(notice.presented, QStringList());
-        QVERIFY(!control<Notice>(form, u"notice")->isVisible());
+        QTest::addColumn<bool>("listShown");
+        QTest::addColumn<QStringList>("guesses");
+        QTest::addColumn<QStringList>("spoken");
+        const struct {
+            const char* name;
+            QStringList guesses;
+            QStringList spoken;
+        } games[] = {
+            {"first guess", {u"25"_s}, {u"25: Higher!, tries left: 4"_s}},
+            {"very close", {u"59"_s}, {u"59: Lower, but very close!, tries left: 4"_s}},
+            {"empty entry", {u""_s}, {u"Higher!, tries left: 4"_s}},
+            {"three guesses",
+             {u"10"_s, u"90"_s, u"45"_s},
+             {u"10: Higher!, tries left: 4"_s, u"90: Lower!, tries left: 3"_s,
+              u"45: Higher, but very close!, tries left: 2"_s}},
+            // The try before the last tells so, as the window shows it.
+            {"last guess",
+             {u"10"_s, u"20"_s, u"30"_s, u"60"_s},
+             {u"10: Higher!, tries left: 4"_s, u"20: Higher!, tries left: 3"_s,
+              u"30: Higher!, tries left: 2"_s, u"60: Lower!  Last Guess, tries left: 1"_s}},
+        };
+        for (const bool listShown : {true, false}) {
+            for (const auto& game : games) {
+                QTest::addRow("%s, list %s", game.name, listShown ? "shown" : "hidden")
+                    << listShown << game.guesses << game.spoken;
+            }
+        }
     }
-
-    // With the list hidden, nothing on it can be reached: the notice presents
-    // each answer as it comes, and keeps the last one where a screen reader's
-    // review finds it.
-    void answerWhereTheListIsHidden_data() { guessesAndAnswers(); }
-    void answerWhereTheListIsHidden()
+    void answerIsSpoken()
     {
+        QFETCH(bool, listShown);
         QFETCH(QStringList, guesses);
         QFETCH(QStringList, spoken);
-        Form1& form = startGame(false);
+        Form1& form = startGame(listShown);
         QVERIFY(QTest::qWaitForWindowActive(form.window()));
         Notice* noticeWidget = control<Notice>(form, u"notice");
         NoticeWatch notice(noticeWidget);
         for (const QString& digits : guesses)
             guess(digits);
 
+        auto* list = control<QListWidget>(form, u"lstGuesses");
+        QCOMPARE(items(list), guesses);
+        QCOMPARE(spokenItems(list), spoken);
+        QCOMPARE(list->hasFocus(), listShown);
+        if (listShown) {
+            QAccessibleInterface* focused = accessible(list)->focusChild();
+            QVERIFY(focused);
+            QCOMPARE(focused->text(QAccessible::Name), spoken.last());
+            QVERIFY(focused->state().focused);
+            QCOMPARE(notice.presented, QStringList());
+            QVERIFY(!noticeWidget->isVisible());
+            return;
+        }
         QCOMPARE(notice.presented, spoken);
         QAccessibleInterface* told = accessible(noticeWidget);
         QCOMPARE(told->role(), QAccessible::Notification);
@@ -295,9 +292,7 @@ private Q_SLOTS:
         QVERIFY(!told->state().invisible);
         QVERIFY(!told->state().focusable);
         QVERIFY(shown(accessible(form.window())).contains(told));
-        auto* list = control<QListWidget>(form, u"lstGuesses");
         QVERIFY(!list->isVisible());
-        QVERIFY(!list->hasFocus());
     }
 
     // The end of a game is spoken by its message box; the notice does not

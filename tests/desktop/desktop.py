@@ -454,6 +454,24 @@ class Runner:
         return self.check(actual == expected, what,
                           "got %r, expected %r" % (actual, expected))
 
+    def run(self, report, the_desktop, start, scenarios):
+        """Starts the desktop, plays the scenarios (title, body) on it, stops
+        it, reports the count and ends the test: failed where any check failed
+        or none passed."""
+        started = time.monotonic()
+        try:
+            start()
+            load_atspi()
+            for title, body in scenarios:
+                self.scenario(title, body)
+        except Failure as failure:
+            self.check(False, "the desktop starts", str(failure))
+        finally:
+            the_desktop.stop()
+        print("took %.1f s" % (time.monotonic() - started))
+        print("%s: %d passed, %d failed" % (report, self.passed, self.failed))
+        sys.exit(1 if self.failed or not self.passed else 0)
+
     def scenario(self, title, body):
         print("== " + title)
         started = time.monotonic()

@@ -11,7 +11,6 @@ Usage (through run.sh): desktop_test.py PATH-TO-NUMBREL
 
 import re
 import sys
-import time
 
 import desktop
 from desktop import (Failure, Numbrel, Role, activate, children, click_at, describe, find,
@@ -438,16 +437,7 @@ def what_the_desktop_and_a_screen_reader_see():
 
 
 runner_desktop = desktop.Desktop()
-started = time.monotonic()
-try:
-    runner_desktop.start()
-    desktop.load_atspi()
-    runner.scenario("Enter at every focus", enter_counts_one_guess_at_every_focus)
-    runner.scenario("Whole games from the keyboard", whole_games_from_the_keyboard)
-    runner.scenario("What the desktop and a screen reader see",
-                    what_the_desktop_and_a_screen_reader_see)
-finally:
-    runner_desktop.stop()
-print("took %.1f s" % (time.monotonic() - started))
-print("desktop: %d passed, %d failed" % (runner.passed, runner.failed))
-sys.exit(1 if runner.failed else 0)
+runner.run("desktop", runner_desktop, runner_desktop.start, [
+    ("Enter at every focus", enter_counts_one_guess_at_every_focus),
+    ("Whole games from the keyboard", whole_games_from_the_keyboard),
+    ("What the desktop and a screen reader see", what_the_desktop_and_a_screen_reader_see)])

@@ -11,10 +11,9 @@ Usage (through run.sh --screenreader): screenreader_test.py PATH-TO-NUMBREL
 
 import re
 import sys
-import time
 
 import desktop
-from desktop import Failure, Numbrel
+from desktop import Numbrel
 from screenreader import ScreenReader, press
 
 executable = sys.argv[1]
@@ -243,15 +242,5 @@ def play_by_ear():
 
 
 screen_desktop = desktop.Desktop()
-started = time.monotonic()
-try:
-    screen_desktop.start()
-    desktop.load_atspi()
-    runner.scenario("Played by ear with Orca", play_by_ear)
-except Failure as failure:
-    runner.check(False, "the desktop starts", str(failure))
-finally:
-    screen_desktop.stop()
-print("took %.1f s" % (time.monotonic() - started))
-print("screen reader: %d passed, %d failed" % (runner.passed, runner.failed))
-sys.exit(1 if runner.failed else 0)
+runner.run("screen reader", screen_desktop, screen_desktop.start,
+           [("Played by ear with Orca", play_by_ear)])

@@ -17,10 +17,9 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import desktop
-from desktop import Failure, children, name, settle, showing, text, wait_for
+from desktop import Failure, Role, children, name, settle, showing, text, wait_for
 
 executable, artifacts = sys.argv[1], sys.argv[2]
 runner = desktop.Runner()
@@ -144,8 +143,6 @@ def menu_item(main, label):
 
 # ---------------------------------------------------------------------------
 
-Role = None
-
 
 def one_game_about_and_exit():
     # Weston logs the protocol from when it is asked on.
@@ -267,17 +264,12 @@ def one_game_about_and_exit():
             program.stop()
 
 
-runner_desktop = desktop.Desktop()
-started = time.monotonic()
-try:
+def start_on_wayland():
     if "WAYLAND_DISPLAY" not in os.environ:
         raise Failure("no compositor: run through tools/session.sh --wayland --bus")
     runner_desktop.start_accessibility_bus()
-    desktop.load_atspi()
-    Role = desktop.Atspi.Role
-    runner.scenario("One game, the About box and File > Exit", one_game_about_and_exit)
-finally:
-    runner_desktop.stop()
-print("took %.1f s" % (time.monotonic() - started))
-print("wayland: %d passed, %d failed" % (runner.passed, runner.failed))
-sys.exit(1 if runner.failed or not runner.passed else 0)
+
+
+runner_desktop = desktop.Desktop()
+runner.run("wayland", runner_desktop, start_on_wayland,
+           [("One game, the About box and File > Exit", one_game_about_and_exit)])
