@@ -5,6 +5,7 @@
 // it keeps while closed.
 
 #include "support.h"
+#include "windows/newnumber/levels.h"
 #include "windows/newnumber/newnumber.h"
 
 #include <QComboBox>
@@ -113,6 +114,32 @@ private Q_SLOTS:
         click(control<QPushButton>(dialog(), u"newNum"));
         QCOMPARE(int(dialog().g1), 10);
         QCOMPARE(control<QLabel>(main(), u"Label2")->text(), u"(0-999)"_s);
+    }
+
+    // The arrow keys walk the levels from the prompt, which is none of them.
+    void arrowsWalkTheLevels_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << u"Easy(0-9)"_s;
+        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << u"Medium(0-99)"_s;
+        QTest::newRow("down past the last") << QList<int>(4, Qt::Key_Down) << u"Hard(0-999)"_s;
+        QTest::newRow("down three times, up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
+            << u"Medium(0-99)"_s;
+    }
+    void arrowsWalkTheLevels()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, level);
+        loseFirstGame();
+        QComboBox* combo = control<QComboBox>(dialog(), u"diffList");
+        QCOMPARE(combo->currentIndex(), -1);
+        for (const int key : keys)
+            QTest::keyClick(combo, Qt::Key(key));
+        QCOMPARE(combo->currentText(), level);
+        click(control<QPushButton>(dialog(), u"newNum"));
+        QCOMPARE(int(dialog().g1), levelFor(level).tries);
     }
 
     void newWithThePromptDoesNothing()

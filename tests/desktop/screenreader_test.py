@@ -47,6 +47,16 @@ def heard(said, text):
     return any(text in utterance for utterance in said)
 
 
+def heard_as(said, pattern):
+    """Whether something said matches the pattern. Orca's words for a kind
+    of control change between its versions: a "push button" in Orca 43 is a
+    "button" in Orca 48."""
+    return any(re.search(pattern, utterance) for utterance in said)
+
+
+BUTTON = r" (push )?button"
+
+
 def show(keys, said):
     print("        %-16s %s" % (" ".join(keys) or "(waits)", " | ".join(said)))
     sys.stdout.flush()
@@ -111,7 +121,7 @@ class Player:
         expected = "Higher" + (", but very close" if secret < 10 else "")
         equal(hints, [expected] * len(hints),
               "%s: every hint was true of the secret, %d" % (where, secret))
-        check(heard(said, "OK push button"), "%s: the message box's button is heard" % where,
+        check(heard_as(said, "OK" + BUTTON), "%s: the message box's button is heard" % where,
               repr(said))
 
     def win(self, level, where):
@@ -139,14 +149,14 @@ class Player:
     def new_game(self, level, where):
         """Closes the message box with Enter and starts a game at the level in
         the new-number dialog: arrows to the level, Tab to New, Space."""
-        self.hear("Return", until=lambda said: heard(said, "editable combo box"),
+        self.hear("Return", until=lambda said: heard_as(said, "combo box"),
                   what="the new-number dialog's level box")
-        for _ in range(3):
+        for _ in range(4):
             said = self.hear("Down", until=lambda said: said, what="the next level")
             if heard(said, level[0]):
                 break
         check(heard(said, level[0]), "%s: the level %s is heard" % (where, level[0]))
-        said = self.hear("Tab", until=lambda said: heard(said, "New push button"),
+        said = self.hear("Tab", until=lambda said: heard_as(said, "New" + BUTTON),
                          what="the New button")
         self.hear("space", until=lambda said: heard(said, "Your guess"),
                   what="the game's window")
@@ -169,38 +179,42 @@ class Player:
 
 
 def walk_the_about_box(player):
-    said = player.hear("alt+h", "a", until=lambda said: heard(said, "OK push button"),
+    said = player.hear("alt+h", "a", until=lambda said: heard_as(said, "OK" + BUTTON),
                        what="the About box")
     for text in ("About Numbrel dialog", "Numbrel version 1.2.7", "A number guessing game.",
                  "Please have fun!"):
         check(heard(said, text), "the About box: %r is heard as it opens" % text, repr(said))
     said = player.hear("Tab", until=lambda said: said, what="the next button")
-    check(heard(said, "System Info... push button"), "the About box: Tab reaches System Info...",
+    check(heard_as(said, r"System Info\.\.\." + BUTTON), "the About box: Tab reaches System Info...",
           repr(said))
     said = player.hear("Escape", until=lambda said: heard(said, "Your guess"),
                        what="the game's window")
-    check(heard(said, "Numbrel frame"), "the About box: Esc goes back to the game", repr(said))
+    check(heard_as(said, r"^Numbrel( frame| window)?\.?$"),
+          "the About box: Esc goes back to the game", repr(said))
 
 
 def walk_the_new_number_dialog(player):
-    said = player.hear("F2", until=lambda said: heard(said, "editable combo box"),
+    said = player.hear("F2", until=lambda said: heard_as(said, "combo box"),
                        what="the new-number dialog")
     check(heard(said, "New Number dialog"), "the dialog is named as its menu command",
           repr(said))
     check(heard(said, "Difficulty"), "the dialog asks for the difficulty", repr(said))
+    check(not heard_as(said, r"\((0-9|0-99|0-999)\)"),
+          "no level is read as picked before the player picks one", repr(said))
     levels = []
-    for arrow in ("Down", "Down", "Up", "Up"):
+    for arrow in ("Down", "Down", "Down", "Up", "Up"):
         levels.append(" | ".join(player.hear(arrow, until=lambda said: said, what="a level")))
     equal([re.sub(r"\.$", "", level) for level in levels],
-          ["Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"],
-          "the arrows read the levels out in turn")
-    said = player.hear("Tab", until=lambda said: heard(said, "push button"), what="a button")
-    check(heard(said, "New push button"), "Tab goes from the level to New", repr(said))
-    said = player.hear("Tab", until=lambda said: heard(said, "push button"), what="a button")
-    check(heard(said, "Cancel push button"), "Tab goes on to Cancel", repr(said))
+          ["Easy(0-9)", "Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"],
+          "the arrows read the levels out in turn, from the first")
+    said = player.hear("Tab", until=lambda said: heard_as(said, BUTTON), what="a button")
+    check(heard_as(said, "New" + BUTTON), "Tab goes from the level to New", repr(said))
+    said = player.hear("Tab", until=lambda said: heard_as(said, BUTTON), what="a button")
+    check(heard_as(said, "Cancel" + BUTTON), "Tab goes on to Cancel", repr(said))
     said = player.hear("space", until=lambda said: heard(said, "Your guess"),
                        what="the game's window")
-    check(heard(said, "Numbrel frame"), "Cancel goes back to the game", repr(said))
+    check(heard_as(said, r"^Numbrel( frame| window)?\.?$"), "Cancel goes back to the game",
+          repr(said))
 
 
 def play_by_ear():

@@ -50,6 +50,9 @@ NewNumberControls::NewNumberControls(FormWindow& window)
     // The level is picked by the exact text: no completion that would change it.
     diffList->setCompleter(nullptr);
     diffList->addItems({easyItem(), mediumItem(), hardItem()});
+    // The prompt is none of the items: the first arrow down picks Easy, and a
+    // screen reader reads no level as picked.
+    diffList->setCurrentIndex(-1);
     diffList->setEditText(levelPrompt());
     diffList->setAccessibleName(NewNumber::tr("Difficulty"));
 
