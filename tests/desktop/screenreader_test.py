@@ -149,8 +149,10 @@ class Player:
     def new_game(self, level, where):
         """Closes the message box with Enter and starts a game at the level in
         the new-number dialog: arrows to the level, Tab to New, Space."""
-        self.hear("Return", until=lambda said: heard_as(said, "combo box"),
-                  what="the new-number dialog's level box")
+        # Orca names the dialog, and mostly the level's box in it too; Orca 48
+        # now and then leaves the box out, and the arrows then read the levels.
+        self.hear("Return", until=lambda said: heard_as(said, "New Number dialog|combo box"),
+                  what="the new-number dialog")
         for _ in range(4):
             said = self.hear("Down", until=lambda said: said, what="the next level")
             if heard(said, level[0]):
