@@ -65,7 +65,7 @@ class ScreenReader:
         """What Orca has said since the mark."""
         return self.utterances()[self.heard:]
 
-    def wait(self, condition, what, timeout=10.0, quiet=0.8):
+    def wait(self, condition, what, timeout=10.0, quiet=0.5):
         """Waits until what Orca has said since the mark meets the
         condition, and Orca has then fallen silent for `quiet` seconds."""
         end = time.monotonic() + timeout
