@@ -55,6 +55,31 @@ def heard_as(said, pattern):
 
 
 BUTTON = r" (push )?button"
+LEVEL = r"\((0-9|0-99|0-999)\)"
+
+
+def on_the_level_box(said):
+    """The new-number dialog is heard open: the focus is on its level box.
+    Orca may say it before or after the key that opened the dialog. From a
+    message box, Orca 48 names the main window on the way, and then only
+    now and then the dialog."""
+    return heard_as(said, "combo box")
+
+
+def named_the_dialog(said):
+    """The new-number dialog opened from the game's window: Orca names it
+    and the level box that has the focus, in either order."""
+    return heard(said, "New Number dialog") and on_the_level_box(said)
+
+
+# The echo of the keys of a chord, which may come late: Orca 43 says the
+# modifier, Orca 48 the modifier and the letter.
+CONTROL = re.compile(r"^(left |right )?control$", re.IGNORECASE)
+LETTER = re.compile(r"^[a-z]$")
+
+
+def echoes(said, key_echo):
+    return [utterance for utterance in said if key_echo.search(utterance)]
 
 
 def show(keys, said):
@@ -81,9 +106,11 @@ class Player:
         return said
 
     def guess(self, number):
-        """Types a number and presses Enter; returns what Orca said."""
+        """Types a number and presses Enter; returns what Orca said: the
+        answer, or the end of the game with the message box's button."""
         return self.hear(*str(number), "Return",
-                         until=lambda said: answers(said) or ending(said),
+                         until=lambda said: answers(said)
+                         or (ending(said) and heard_as(said, "OK" + BUTTON)),
                          what="the answer to %d" % number)
 
     def check_answer(self, said, guess, tries_left, where):
@@ -149,12 +176,10 @@ class Player:
     def new_game(self, level, where):
         """Closes the message box with Enter and starts a game at the level in
         the new-number dialog: arrows to the level, Tab to New, Space."""
-        # Orca names the dialog, and mostly the level's box in it too; Orca 48
-        # now and then leaves the box out, and the arrows then read the levels.
-        self.hear("Return", until=lambda said: heard_as(said, "New Number dialog|combo box"),
-                  what="the new-number dialog")
+        self.hear("Return", until=on_the_level_box, what="the new-number dialog")
         for _ in range(4):
-            said = self.hear("Down", until=lambda said: said, what="the next level")
+            said = self.hear("Down", until=lambda said: heard_as(said, LEVEL),
+                             what="the next level")
             if heard(said, level[0]):
                 break
         check(heard(said, level[0]), "%s: the level %s is heard" % (where, level[0]))
@@ -172,8 +197,9 @@ class Player:
               "%s: \"Seconds Left: 5\" is heard once" % where)
         self.check_answer(said, None, 4, where)
         # Orca 48 says a notification's kind apart; moving into the list, it
-        # names where the focus went.
-        allowed = [WARNING, ANSWER, re.compile(r"^notification\.?$")]
+        # names where the focus went. The echo of the keys that switched the
+        # timer and the list on may come late.
+        allowed = [WARNING, ANSWER, re.compile(r"^notification\.?$"), CONTROL, LETTER]
         if list_shown:
             allowed += [re.compile(r"^(Hint:|Your guesses|List with \d items?)")]
         noise = [u for u in said if not any(a.search(u) for a in allowed)]
@@ -186,7 +212,7 @@ def walk_the_about_box(player):
     for text in ("About Numbrel dialog", "Numbrel version 1.2.7", "A number guessing game.",
                  "Please have fun!"):
         check(heard(said, text), "the About box: %r is heard as it opens" % text, repr(said))
-    said = player.hear("Tab", until=lambda said: said, what="the next button")
+    said = player.hear("Tab", until=lambda said: heard_as(said, BUTTON), what="the next button")
     check(heard_as(said, r"System Info\.\.\." + BUTTON), "the About box: Tab reaches System Info...",
           repr(said))
     said = player.hear("Escape", until=lambda said: heard(said, "Your guess"),
@@ -196,16 +222,16 @@ def walk_the_about_box(player):
 
 
 def walk_the_new_number_dialog(player):
-    said = player.hear("F2", until=lambda said: heard_as(said, "combo box"),
-                       what="the new-number dialog")
+    said = player.hear("F2", until=named_the_dialog, what="the new-number dialog")
     check(heard(said, "New Number dialog"), "the dialog is named as its menu command",
           repr(said))
     check(heard(said, "Difficulty"), "the dialog asks for the difficulty", repr(said))
-    check(not heard_as(said, r"\((0-9|0-99|0-999)\)"),
+    check(not heard_as(said, LEVEL),
           "no level is read as picked before the player picks one", repr(said))
     levels = []
     for arrow in ("Down", "Down", "Down", "Up", "Up"):
-        levels.append(" | ".join(player.hear(arrow, until=lambda said: said, what="a level")))
+        levels.append(" | ".join(player.hear(arrow, until=lambda said: heard_as(said, LEVEL),
+                                             what="a level")))
     equal([re.sub(r"\.$", "", level) for level in levels],
           ["Easy(0-9)", "Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"],
           "the arrows read the levels out in turn, from the first")
@@ -239,7 +265,9 @@ def play_by_ear():
 
         print("    -- list hidden, countdown on: Medium, then Hard")
         player.new_game(MEDIUM, "list hidden")
-        player.hear("ctrl+l", "ctrl+t")
+        player.hear("ctrl+l", "ctrl+t",
+                    until=lambda said: len(echoes(said, CONTROL)) >= 2 and heard(said, "Your guess"),
+                    what="the list hidden, the focus in the entry, and the timer on")
         player.countdown("list hidden, countdown", list_shown=False)
         player.lose(MEDIUM, 4, "list hidden, Medium")
         player.new_game(HARD, "list hidden")
@@ -247,7 +275,7 @@ def play_by_ear():
 
         print("    -- list shown, countdown on")
         player.new_game(MEDIUM, "list shown, countdown")
-        player.hear("ctrl+l")
+        player.hear("ctrl+l", until=lambda said: echoes(said, CONTROL), what="the list shown")
         player.countdown("list shown, countdown", list_shown=True)
 
         press("ctrl+q")
