@@ -106,7 +106,7 @@ def choose_level(program, level):
 
 
 def wait_for_guess(main, count_before):
-    return wait_for("a guess to be counted", lambda: len(main.guesses()) > count_before, 5)
+    return wait_for("a guess to be counted", lambda: len(main.guesses()) > count_before)
 
 
 # ---------------------------------------------------------------------------
@@ -156,7 +156,7 @@ def whole_games_from_the_keyboard():
         def entry_shows(keys, expected):
             key(*keys)
             try:
-                wait_for("the entry to show %r" % expected, lambda: text(main.entry) == expected, 3)
+                wait_for("the entry to show %r" % expected, lambda: text(main.entry) == expected)
                 settle(0.1)
             finally:
                 equal(text(main.entry), expected, "keys %s leave %r in the entry"
@@ -348,13 +348,21 @@ def what_the_desktop_and_a_screen_reader_see():
         key("Return")
         wait_for_guess(main, 0)
         hint = name(main.hint)
+
+        def told(event_type, event_role, starting):
+            return any(e[:2] == (event_type, event_role) and (e[2] or "").startswith(starting)
+                       for e in events.seen)
+
+        # Each piece of news may come on its own, late on a busy machine: the
+        # checks read them once all have come, or the deadline has passed.
         try:
-            wait_for("the news of the guess", lambda: ("object:property-change:accessible-name",
-                                                       Role.LABEL, "Tries: 1/5", None)
-                     in events.seen
-                     and any(e[1] == Role.LABEL and e[2] == hint for e in events.seen), 3)
+            wait_for("the news of the guess", lambda: told(
+                "object:property-change:accessible-name", Role.LABEL, "Tries: 1/5")
+                and told("object:property-change:accessible-name", Role.LABEL, hint)
+                and ("object:text-changed:insert", Role.TEXT, "Tries left", "4") in events.seen
+                and told("object:property-change:accessible-name", Role.IMAGE, "Up arrow"))
         except Failure:
-            pass
+            pass  # the checks below say which is missing
         check(hint.startswith("Higher") and any(
             e[0] == "object:property-change:accessible-name" and e[1] == Role.LABEL and e[2] == hint
             for e in events.seen),
@@ -375,14 +383,14 @@ def what_the_desktop_and_a_screen_reader_see():
         # A tick may come between the key and the reading on a busy machine.
         check(text(time_left) in ("10", "9"), "the time left reads 10 (9 after a tick)",
               "got %r" % text(time_left))
-        wait_for("a tick", lambda: any(e[2] == "Seconds Left: 9" for e in events.seen), 3)
+        wait_for("a tick", lambda: any(e[2] == "Seconds Left: 9" for e in events.seen))
         check(("object:property-change:accessible-name", Role.LABEL, "Seconds Left: 9", None)
               in events.seen, "a screen reader is told of the seconds left")
 
         # The time-left box takes the digit keys while it has the focus.
         program.focus(time_left)
         key("ctrl+a", "4", "KP_2", "BackSpace", "5")
-        wait_for("the time left typed", lambda: text(time_left) in ("45", "44"), 3)
+        wait_for("the time left typed", lambda: text(time_left) in ("45", "44"))
         equal(text(main.entry), "", "keys typed into the time-left box leave the entry alone")
         key("ctrl+t")
         events.stop()
@@ -391,12 +399,12 @@ def what_the_desktop_and_a_screen_reader_see():
         guesses = len(main.guesses())
         key("alt")
         key("Return")
-        wait_for("the File menu", lambda: find(main.accessible, Role.MENU_ITEM, "New Number"), 3)
+        wait_for("the File menu", lambda: find(main.accessible, Role.MENU_ITEM, "New Number"))
         settle()
         equal(len(main.guesses()), guesses, "Enter on the menu bar opens the menu, no guess")
         key("Escape", "Escape")
         wait_for("the menu to close",
-                 lambda: not find(main.accessible, Role.MENU_ITEM, "New Number"), 3)
+                 lambda: not find(main.accessible, Role.MENU_ITEM, "New Number"))
 
         # The About box.
         key("alt+h")

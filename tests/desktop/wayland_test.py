@@ -25,13 +25,19 @@ executable, artifacts = sys.argv[1], sys.argv[2]
 runner = desktop.Runner()
 check, equal = runner.check, runner.equal
 APP_ID = "io.github.tamblor.numbrel"
+# Qt 6.8 complains when the test, polling the accessibility bus while windows
+# come and go, asks for a window or control that has just gone. That is the
+# test's doing, not the program's.
+ASKED_FOR_GONE = re.compile(r"qt\.accessibility\.atspi: Could not find accessible on path: ")
 
 
 class Compositor:
     """The program's windows as weston knows them: each xdg toplevel with its
     title and the toplevel it is a dialog of, from weston's protocol log."""
 
-    REQUEST = re.compile(r"client (\w+) rq (xdg_\w+)@(\d+)\.(\w+)\((.*)\)$")
+    # "client 0x5581 rq xdg_toplevel@15.set_title("Numbrel")"; weston 14
+    # names the client's process too: "client 0x5581 (PID 2733) rq ...".
+    REQUEST = re.compile(r"client (\w+)(?: \(PID \d+\))? rq (xdg_\w+)@(\d+)\.(\w+)\((.*)\)$")
 
     def __init__(self, log):
         self.path = os.path.join(os.environ["TMPDIR"], "protocol.log")
@@ -170,9 +176,10 @@ def one_game_about_and_exit():
                 return found[-1] if found else None
             wait_for("%s in the compositor" % where, newest)
             try:  # its owner may follow its title
-                wait_for("%s to name its owner" % where, lambda: (newest() or {}).get("parent"), 2)
+                wait_for("%s to name the main window as its owner" % where,
+                         lambda: (newest() or {}).get("parent") == main_toplevel)
             except Failure:
-                pass
+                pass  # the check says what it named instead
             equal((newest() or {}).get("parent"), main_toplevel,
                   "%s is a dialog of the main window, which the compositor shows it over" % where)
 
@@ -256,7 +263,7 @@ def one_game_about_and_exit():
             raise Failure("the program still runs after File > Exit")
         equal(status, 0, "File > Exit ends the program with status 0")
         with open(errors_path) as errors:
-            said = errors.read()
+            said = "".join(line for line in errors if not ASKED_FOR_GONE.match(line))
         equal(said, "", "the program writes nothing to its standard error")
     finally:
         compositor.stop()
