@@ -11,6 +11,8 @@ deb=$(realpath "$1")
 cd "$(dirname "$0")/.."
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
+# Compiled afresh: no compiler cache stands in for the compiler here.
+unset CMAKE_CXX_COMPILER_LAUNCHER
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-again.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT INT TERM
 

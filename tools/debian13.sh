@@ -1,51 +1,74 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Tamblor
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The test command's Debian 13 stage, for a Debian 12 machine: in a minimal
-# Debian 13 root, made with debootstrap from the mirror apt uses here, it
-# installs what tools/packages.sh lists for the build and the tests and
-# nothing else, builds Numbrel as tools/run.sh does (Release, with the
-# release's default compiler, GCC 14) and runs every test that needs no
-# Clang, wine or package check: the offscreen suites and the desktop tests.
-# On Debian 13 the test command itself is that proof, and the stage is
-# skipped. Runs as root, or through sudo.
+# The test command's Debian 13 stage, for a Debian 12 machine: the whole
+# test command (tools/test.sh) once more, in a Debian 13 root made with
+# debootstrap from the mirror apt uses here, with the release's main,
+# updates and security suites as a fresh install has them. It installs there
+# what tools/packages.sh lists for the test command and nothing else, then
+# runs the command on a copy of the work tree, without a network. On Debian 13
+# the test command itself is that proof, and the stage is skipped. Runs as
+# root, or through sudo.
 #
 # The root is kept in /var/cache/numbrel/debian13 for a week, for every
-# clone on the machine; then it is made afresh. The build goes to the
-# clone's build-debian13/. The stage mounts /proc, /dev, a /tmp of its own,
-# the source folder (read-only, as /numbrel) and the build folder (as /build)
+# clone on the machine; then it is made afresh. Its compiler cache is kept
+# beside it, in /var/cache/numbrel/debian13-ccache. The copy of the work
+# tree, with its builds, is the clone's build-debian13/. The stage mounts
+# /proc, /dev, a /tmp of its own, the copy (as /numbrel) and the cache
 # in the root, visible to itself only, so that stages of several clones can
-# run at once; it unmounts them however it ends. The build and the tests run
-# without a network, so that their X servers and buses cannot meet the
-# machine's.
+# run at once; it unmounts them however it ends.
 set -eu
 cd "$(dirname "$0")/.."
 cache=/var/cache/numbrel/debian13
 root=$cache/root
 
+# mirror_of SUITE: the first http(s) address apt fetches SUITE from, in
+# sources.list or deb822 form.
+mirror_of() {
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$list" ] &&
+            sed -n "s|^deb *\(\[[^]]*\]\)\{0,1\} *\([^ ]*\) $1 .*|\2|p" "$list"
+    done
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$list" ] && awk -v suite="$1" '
+            function stanza() {
+                if (types ~ / deb( |$)/ && suites ~ (" " suite "( |$)") && enabled != " no")
+                    print uris
+                types = suites = uris = enabled = ""
+            }
+            /^#/ { next }
+            /^[ \t]*$/ { stanza(); next }
+            { field = tolower($1); $1 = "" }
+            field == "types:" { types = $0 }
+            field == "suites:" { suites = $0 }
+            field == "uris:" { uris = $2 }
+            field == "enabled:" { enabled = tolower($0) }
+            END { stanza() }' "$list"
+    done | head -n 1
+}
+
 case ${1:-} in
---install) # inside the root
+--install) # inside the root, with the mirrors; "new" for a root just made
+    mirror=$2 security=$3
+    if [ "${4:-}" = new ]; then
+        # As the installer sets it up: the release, its updates and its
+        # security updates.
+        printf 'deb %s trixie main\ndeb %s trixie-updates main\ndeb %s trixie-security main\n' \
+            "$mirror" "$mirror" "$security" > /etc/apt/sources.list
+        apt-get update -q
+        DEBIAN_FRONTEND=noninteractive apt-get upgrade -y -q
+    fi
     . tools/packages.sh
     # shellcheck disable=SC2086
-    numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_desktop_packages
+    numbrel_install $numbrel_test_all_packages
     exit 0
     ;;
---test) # inside the root
+--test) # inside the root, in the copy of the work tree
     echo "== $(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1)"
-    cmake -S . -B /build -DCMAKE_BUILD_TYPE=Release
-    cmake --build /build -j"$(nproc)"
-    # The Wayland run is set up for Debian 12's weston 10 and has not been
-    # tried with Debian 13's weston 14; here the desktop tests run on X only.
-    ctest --test-dir /build --output-on-failure -j"$(nproc)" -E '^desktop.*$'
-    # Alone, and where allowed ahead of anything else on the machine: the
-    # desktop tests watch the clock. Each has a desktop of its own, and the
-    # one played by ear mostly waits for Orca: the two run side by side.
-    nice -n -5 ctest --test-dir /build --output-on-failure -j2 \
-        -R '^desktop(_screenreader)?$' --no-tests=error
-    exit 0
+    exec sh tools/test.sh
     ;;
---mounts) # in a mount namespace of its own, with the mirror
-    mirror=$2
+--mounts) # in a mount namespace of its own, with the mirrors
+    mirror=$2 security=$3
     ;;
 *)
     release=$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")
@@ -62,30 +85,9 @@ case ${1:-} in
     esac
     [ "$(id -u)" -eq 0 ] || exec sudo sh "$PWD/tools/debian13.sh"
 
-    # The mirror apt fetches Debian 12 from, in sources.list or deb822 form.
+    # The mirrors apt fetches Debian 12 and its security updates from.
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mirror=$(
-        for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [ -f "$list" ] &&
-                sed -n "s|^deb *\(\[[^]]*\]\)\{0,1\} *\([^ ]*\) $codename .*|\2|p" "$list"
-        done
-        for list in /etc/apt/sources.list.d/*.sources; do
-            [ -f "$list" ] && awk -v suite="$codename" '
-                function stanza() {
-                    if (types ~ / deb( |$)/ && suites ~ (" " suite "( |$)") && enabled != " no")
-                        print uris
-                    types = suites = uris = enabled = ""
-                }
-                /^#/ { next }
-                /^[ \t]*$/ { stanza(); next }
-                { field = tolower($1); $1 = "" }
-                field == "types:" { types = $0 }
-                field == "suites:" { suites = $0 }
-                field == "uris:" { uris = $2 }
-                field == "enabled:" { enabled = tolower($0) }
-                END { stanza() }' "$list"
-        done | head -n 1
-    )
+    mirror=$(mirror_of "$codename")
     case $mirror in
     http://* | https://*) ;;
     *)
@@ -93,9 +95,16 @@ case ${1:-} in
         exit 1
         ;;
     esac
+    mirror=${mirror%/}
+    security=$(mirror_of "$codename-security")
+    case $security in
+    http://* | https://*) security=${security%/} ;;
+    *) security=${mirror%/debian}/debian-security ;;
+    esac
     # Whatever is mounted from here on goes when the stage ends, even if it
     # is killed.
-    exec unshare --mount --propagation private sh "$PWD/tools/debian13.sh" --mounts "${mirror%/}"
+    exec unshare --mount --propagation private sh "$PWD/tools/debian13.sh" --mounts "$mirror" \
+        "$security"
     ;;
 esac
 
@@ -105,7 +114,11 @@ mkdir -p "$cache" build-debian13
 exec 9> "$cache/lock"
 flock 9
 
-if [ ! -f "$cache/made" ] || [ -n "$(find "$cache/made" -mtime +6)" ]; then
+# How the root is made: one made another way is made afresh.
+recipe="debootstrap --variant=minbase trixie $mirror; trixie-updates; $security trixie-security"
+new=""
+if [ ! -f "$cache/made" ] || [ -n "$(find "$cache/made" -mtime +6)" ] ||
+    [ "$(head -n 1 "$cache/made")" != "$recipe" ]; then
     echo "== Making a Debian 13 root from $mirror"
     rm -rf --one-file-system "$root" "$cache/made"
     debootstrap --variant=minbase trixie "$root" "$mirror" > "$cache/debootstrap.log" 2>&1 || {
@@ -115,14 +128,23 @@ if [ ! -f "$cache/made" ] || [ -n "$(find "$cache/made" -mtime +6)" ]; then
     # No services start in it.
     printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
     chmod +x "$root/usr/sbin/policy-rc.d"
-    date > "$cache/made"
+    new=new
     echo "   made in $(($(date +%s) - started)) seconds"
 else
-    echo "== The Debian 13 root in $cache, made $(cat "$cache/made")"
+    echo "== The Debian 13 root in $cache, made $(tail -n 1 "$cache/made")"
 fi
 
+# The work tree as it is, committed or not, with its history (the package's
+# dates come from it), copied afresh for each run.
+step=$(date +%s)
+rm -rf build-debian13/source
+git clone -q --no-local . build-debian13/source
+git ls-files -z --cached --others --exclude-standard |
+    xargs -0 tar --ignore-failed-read -cf - 2> /dev/null | tar -xf - -C build-debian13/source
+mkdir -p "$cache-ccache"
+
 unmount() {
-    for point in build numbrel tmp dev proc; do
+    for point in var/cache/numbrel/ccache numbrel tmp dev proc; do
         if mountpoint -q "$root/$point"; then
             umount -R "$root/$point" 2> /dev/null || umount -R -l "$root/$point"
         fi
@@ -130,25 +152,30 @@ unmount() {
 }
 trap unmount EXIT
 trap 'exit 1' INT TERM HUP
-mkdir -p "$root/numbrel" "$root/build"
+mkdir -p "$root/numbrel" "$root/var/cache/numbrel/ccache"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-mount --bind "$PWD" "$root/numbrel"
-mount -o remount,bind,ro "$root/numbrel"
-mount --bind "$PWD/build-debian13" "$root/build"
-in_root() { # [unshare --net] chroot ROOT COMMAND...
+mount --bind "$PWD/build-debian13/source" "$root/numbrel"
+mount --bind "$cache-ccache" "$root/var/cache/numbrel/ccache"
+in_root() { # [unshare --net ...] chroot ROOT COMMAND...
     env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb "$@" < /dev/null 9>&-
 }
 
-step=$(date +%s)
 echo "== Installing what tools/packages.sh lists"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-in_root chroot "$root" sh /numbrel/tools/debian13.sh --install
+in_root chroot "$root" sh -c 'cd /numbrel && exec sh tools/debian13.sh --install "$@"' \
+    install "$mirror" "$security" $new
+[ -z "$new" ] || printf '%s\n%s\n' "$recipe" "$(date)" > "$cache/made"
 echo "   in $(($(date +%s) - step)) seconds"
 flock -s 9
 
+# Without a network, so that its X servers and buses cannot meet the
+# machine's; the loopback device is up, as on any machine.
 step=$(date +%s)
-in_root unshare --net chroot "$root" sh /numbrel/tools/debian13.sh --test
-echo "   built and tested in $(($(date +%s) - step)) seconds"
+status=0
+in_root unshare --net sh -c 'ip link set lo up && exec chroot "$0" sh -c "$1"' "$root" \
+    'cd /numbrel && exec sh tools/debian13.sh --test' || status=$?
+echo "   the test command ran in $(($(date +%s) - step)) seconds"
+[ "$status" -eq 0 ] || exit "$status"
 echo "Debian 13 stage passed in $(($(date +%s) - started)) seconds"

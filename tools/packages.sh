@@ -15,10 +15,13 @@ numbrel_test_packages="qt6-translations-l10n"
 # libFuzzer and the sanitizer runtimes, which clang only recommends. The format
 # is checked with clang-format 19, which Debian 12 and 13 both have: version 14
 # lays out requires clauses and attributes differently and cannot be told not
-# to. mingw-w64 and wine for the Windows build, reuse for the licences,
-# debootstrap for the Debian 13 stage (tools/debian13.sh).
-numbrel_check_packages="clang lld libclang-rt-dev ninja-build clang-format-19 mingw-w64 wine64
-    reuse debootstrap"
+# to. llvm holds the symbolizer that names the functions in the sanitizers'
+# reports, which their suppressions match (Debian 13's clang no longer brings
+# it). ccache keeps what was compiled for the next run. mingw-w64 and wine for
+# the Windows build, reuse for the licences, debootstrap for the Debian 13
+# stage (tools/debian13.sh), git for the source's dates and files.
+numbrel_check_packages="clang lld libclang-rt-dev llvm ninja-build clang-format-19 ccache
+    mingw-w64 wine64 reuse debootstrap git"
 # Making the Debian package (dpkg-shlibdeps works out its dependencies).
 numbrel_package_packages="dpkg-dev file"
 # Checking it: lintian, its desktop entry and AppStream metadata, the man page
@@ -34,6 +37,10 @@ numbrel_package_check_packages="lintian desktop-file-utils appstream man-db devs
 numbrel_desktop_packages="xvfb openbox xdotool x11-utils dbus at-spi2-core python3-gi
     gir1.2-atspi-2.0 gir1.2-pango-1.0 weston qt6-wayland orca speech-dispatcher espeak-ng
     speech-dispatcher-espeak-ng"
+
+# Everything the test command (tools/test.sh) uses.
+numbrel_test_all_packages="$numbrel_packages $numbrel_test_packages $numbrel_check_packages
+    $numbrel_package_packages $numbrel_package_check_packages $numbrel_desktop_packages"
 
 numbrel_install() {
     missing=""

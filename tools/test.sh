@@ -4,108 +4,180 @@
 # Installs what Numbrel needs, builds it twice (plain, and with the address
 # and undefined-behaviour sanitizers) and runs every test headless: the
 # Windows system-information tests under wine, the desktop tests under a
-# private X server, the fuzz targets under libFuzzer; then packs the game for
-# Debian, installs the package, starts the game from its menu entry and
-# purges the package again. On Debian 12 it also builds the game and runs its
-# tests on Debian 13 (tools/debian13.sh).
+# private X server, a Wayland compositor and a screen reader, the fuzz targets
+# under libFuzzer; then packs the game for Debian, checks the package as a
+# distribution would, installs it, starts the game from its menu entry and
+# purges it again. On Debian 12 it also runs this whole command once more in
+# a Debian 13 root (tools/debian13.sh).
+#
+# Each part is a stage. A stage that fails does not stop the others: every
+# stage runs and reports, and the command ends with a table of the stages,
+# each passed or failed with its seconds; it fails when any stage failed.
 set -eu
 cd "$(dirname "$0")/.."
 started=$(date +%s)
 . tools/packages.sh
 # shellcheck disable=SC2086
-numbrel_install $numbrel_packages $numbrel_test_packages $numbrel_check_packages \
-    $numbrel_package_packages $numbrel_package_check_packages $numbrel_desktop_packages
+numbrel_install $numbrel_test_all_packages
 jobs=$(nproc)
+stages=build/stages
+rm -rf "$stages"
+mkdir -p "$stages"
 
-echo "== Formatting"
-find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
-    xargs -0 clang-format-19 --dry-run --Werror
+# Compiled code is cached (ccache), for every clone on the machine: the
+# source folder is taken out of what identifies a compilation, so that a
+# fresh clone elsewhere finds what another compiled. The cache is capped.
+# The second build of the package, which proves that the package is
+# reproducible, compiles afresh (tools/check-reproducible.sh).
+if [ -z "${CCACHE_DIR:-}" ]; then
+    CCACHE_DIR=/var/cache/numbrel/ccache
+    [ -w /var/cache ] || CCACHE_DIR=$HOME/.cache/numbrel/ccache
+fi
+mkdir -p "$CCACHE_DIR"
+CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
+# Precompiled headers are cached too when their time stamps and the macros
+# they were made with are left out of the account (ccache's manual).
+CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_MAXSIZE CCACHE_SLOPPINESS
+ccache --zero-stats > /dev/null
 
-echo "== Licences"
+# stage ID TITLE COMMAND...: runs one stage, its output where the caller
+# sends it, and notes its result and seconds for the table.
+stage() {
+    id=$1
+    shift
+    echo "$1" > "$stages/$id.title"
+    echo "== $1"
+    shift
+    begun=$(date +%s)
+    status=0
+    # In a job of its own, so that the stage stops at its first failing
+    # command while this script goes on.
+    ("$@") &
+    wait $! || status=$?
+    echo "$status $(($(date +%s) - begun))" > "$stages/$id.result"
+    return 0
+}
+
+# The stages that spend most of their time waiting, on wine, on a desktop, on
+# a screen reader or on apt-get, run beside the builds and are collected at
+# the end. They watch the clock (the countdown, windows that must appear in
+# time), so where allowed they run at a higher priority than the builds.
+boost=no
+[ "$(id -u)" -ne 0 ] || boost=-5
+beside() { # ID TITLE COMMAND...
+    (
+        [ "$boost" = no ] || renice -n "$boost" -p "$(sh -c 'echo $PPID')" > /dev/null
+        stage "$@"
+    ) > "$stages/$1.log" 2>&1 &
+    echo $! > "$stages/$1.pid"
+}
+collect() { # ID
+    wait "$(cat "$stages/$1.pid")" || true
+    cat "$stages/$1.log"
+}
+trap 'wait 2> /dev/null || true' EXIT
+
+formatting() {
+    find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 clang-format-19 --dry-run --Werror
+}
+stage format "Formatting" formatting
+
 # Every file says under which licence it is, and the licences' texts are in
 # LICENSES/.
-reuse lint
+stage licences "Licences" reuse lint
+
+# On Debian 12, this whole command once more on Debian 13, in a root of its
+# own; at the builds' priority.
+stage debian13 "Debian 13" sh tools/debian13.sh > "$stages/debian13.log" 2>&1 &
+echo $! > "$stages/debian13.pid"
 
 # Both builds: Ninja; Clang, which gains most from the precompiled Qt headers
 # (cmake/buildspeed.cmake); lld; and line tables for debug information,
 # which is what the sanitizers' stack traces use.
 set -- -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 
-# The checks that spend most of their time waiting, on wine, on a desktop, on
-# a screen reader or on apt-get, are the same for both builds: each runs
-# once, beside the builds, and is collected at the end. They watch the clock
-# (the countdown, windows that must appear in time), so where allowed they
-# run at a higher priority than the builds, which then cannot hold them up.
-boost=""
-[ "$(id -u)" -ne 0 ] || boost="nice -n -5"
-background() { # name, log, command...
-    name=$1 log=$2
-    shift 2
-    $boost "$@" > "$log" 2>&1 &
-    eval "$name=\$!"
+plain_build() {
+    cmake -S . -B build "$@" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+    cmake --build build -j"$jobs"
 }
-collect() { # title, name, log
-    echo "== $1"
-    status=0
-    wait "$(eval echo "\$$2")" || status=$?
-    cat "$3"
-    [ "$status" -eq 0 ]
-}
-# Makes the Debian package as tools/package.sh does (with Debian's hardening
-# flags), checks it with lintian, installs it with apt-get, starts the game
-# from its menu entry under Xvfb and purges it again; then builds it a second
-# time elsewhere and checks that the two are the same to the byte.
-# shellcheck disable=SC2016
-package='started=$(date +%s)
-    sh tools/package.sh build-package > build/package-build.log 2>&1 ||
-        { cat build/package-build.log; exit 1; }
-    deb=$(ls build-package/numbrel_*.deb) &&
-        sh tools/check-package.sh "$deb" &&
-        sh tools/check-reproducible.sh "$deb" &&
-        echo "Debian package checked in $(($(date +%s) - started)) seconds"'
+stage build "Plain build" plain_build "$@"
 
-echo "== Plain build"
-cmake -S . -B build "$@" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
-background wine build/sysinfo_wine.log ctest --test-dir build/tests/sysinfo \
+# Beside the rest: the Windows build, the desktop tests and the package.
+beside wine "Windows build under wine" ctest --test-dir build/tests/sysinfo \
     -R '^sysinfo_wine$' --no-tests=error --output-on-failure
-# On Debian 12, the build and the tests once more on Debian 13 (with GCC),
-# in a root of their own; at the builds' priority.
-sh tools/debian13.sh > build/debian13.log 2>&1 &
-debian13=$!
-trap 'wait 2> /dev/null || true' EXIT
-cmake --build build -j"$jobs"
-background desktop build/desktop.log ctest --test-dir build/tests/desktop \
+beside desktop "Desktop tests on X11" ctest --test-dir build/tests/desktop \
     -R '^desktop$' --no-tests=error --output-on-failure
-background wayland build/wayland.log ctest --test-dir build/tests/desktop \
+beside wayland "Desktop test on Wayland" ctest --test-dir build/tests/desktop \
     -R '^desktop_wayland$' --no-tests=error --output-on-failure
-background screenreader build/screenreader.log ctest --test-dir build/tests/desktop \
+beside screenreader "Played by ear with Orca" ctest --test-dir build/tests/desktop \
     -R '^desktop_screenreader$' --no-tests=error --output-on-failure
-background debian build/package.log sh -c "$package"
-ctest --test-dir build --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop.*)$'
+# Makes the Debian package as tools/package.sh does (with Debian's hardening
+# flags), checks it with lintian, installs it with apt-get,
+# starts the game from its menu entry under Xvfb and purges it again; then
+# builds it a second time elsewhere and checks that the two are the same to
+# the byte, compiled afresh.
+debian_package() {
+    CMAKE_CXX_COMPILER_LAUNCHER=ccache sh tools/package.sh build-package \
+        > build/package-build.log 2>&1 || {
+        cat build/package-build.log
+        return 1
+    }
+    deb=$(ls build-package/numbrel_*.deb)
+    sh tools/check-package.sh "$deb"
+    sh tools/check-reproducible.sh "$deb"
+}
+beside package "Debian package" debian_package
 
-echo "== Sanitized build"
+stage offscreen "Offscreen tests" ctest --test-dir build --output-on-failure -j"$jobs" \
+    -E '^(sysinfo_wine|desktop.*)$'
+
 # With the fuzz targets as libFuzzer programs: they replay their seed corpus
 # as tests here, and are the fuzzers below.
-cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF -DNUMBREL_FUZZ=ON
-cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(sysinfo_wine|desktop.*)$'
+sanitized() {
+    cmake -S . -B build-sanitize "$@" -DNUMBREL_SANITIZE=ON -DNUMBREL_TOOLS=OFF -DNUMBREL_FUZZ=ON
+    cmake --build build-sanitize -j"$jobs"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
+        ctest --test-dir build-sanitize --output-on-failure -j"$jobs" \
+        -E '^(sysinfo_wine|desktop.*)$'
+}
+stage sanitized "Sanitized build and tests" sanitized "$@"
 
-echo "== Fuzzing"
 # The inputs that come from outside (the countdown's text, the settings file,
 # registry values) under libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer: the three targets run at the same time for 25
 # seconds; any fault fails the run.
-sh tests/fuzz/run.sh build-sanitize 25
+stage fuzzing "Fuzzing" sh tests/fuzz/run.sh build-sanitize 25
 
-collect "Debian 13" debian13 build/debian13.log
-collect "Windows build under wine" wine build/sysinfo_wine.log
-collect "Desktop tests" desktop build/desktop.log
-collect "Desktop test on Wayland" wayland build/wayland.log
-collect "Played by ear with Orca" screenreader build/screenreader.log
-collect "Debian package" debian build/package.log
+for id in debian13 wine desktop wayland screenreader package; do
+    collect $id
+done
 trap - EXIT
 
-echo "== All tests passed in $(($(date +%s) - started)) seconds"
+echo "== Compiler cache"
+ccache --show-stats | grep -Ei 'hits|misses|cache size' || true
+
+echo "== Stages"
+failed=0 count=0
+for id in format licences build offscreen sanitized fuzzing debian13 wine desktop wayland \
+    screenreader package; do
+    title=$(cat "$stages/$id.title" 2> /dev/null || echo "$id")
+    if read -r status seconds < "$stages/$id.result" 2> /dev/null && [ "$status" -eq 0 ]; then
+        result=passed
+    else
+        result=FAILED seconds=${seconds:-?} failed=$((failed + 1))
+    fi
+    count=$((count + 1))
+    printf '%-28s %-7s %5s s\n' "$title" "$result" "$seconds"
+    seconds=""
+done
+total=$(($(date +%s) - started))
+if [ "$failed" -ne 0 ]; then
+    echo "== $failed of $count stages FAILED, in $total seconds"
+    exit 1
+fi
+echo "== All $count stages passed in $total seconds"
