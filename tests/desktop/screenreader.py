@@ -42,6 +42,7 @@ class ScreenReader:
         # An empty folder of settings: Orca as it comes, without braille.
         settings_folder = os.path.join(home, "orca-settings")
         os.makedirs(settings_folder, exist_ok=True)
+        self.desktop = desktop
         self.log = os.path.join(os.environ["TMPDIR"], "orca.log")
         self.process = desktop.spawn(
             ["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), "--user-prefs",
@@ -80,7 +81,8 @@ class ScreenReader:
             if time.monotonic() > end:
                 raise Failure("timed out waiting for %s; Orca said %r" % (what, said))
             if self.process.poll() is not None:
-                raise Failure("Orca has stopped; it said %r" % said)
+                raise Failure("Orca has stopped (status %s); it said %r; the desktop's log ends: %s"
+                              % (self.process.returncode, said, self.desktop_log_end()))
             time.sleep(0.05)
 
     def hear(self, *keys, until=None, what="Orca to answer", timeout=10.0):
@@ -91,6 +93,12 @@ class ScreenReader:
         for name in keys:
             press(name)
         return self.wait(until or (lambda said: True), what, timeout)
+
+    def desktop_log_end(self, lines=15):
+        """The last lines written by the desktop's programs, Orca's among them."""
+        self.desktop.log.flush()
+        with open(self.desktop.log.name, errors="replace") as log:
+            return " | ".join(line.rstrip() for line in log.readlines()[-lines:])
 
     def stop(self):
         if self.process.poll() is None:
