@@ -58,7 +58,8 @@ struct FormDesign {
 // where the form has one. A close request from the window system unloads the
 // form, or is refused where the player may not close it. The window sees the
 // key presses meant for its controls before they do, and hands them to the
-// form (see Form::keyPreview).
+// form (see Form::keyPreview); an access key presses its button at once,
+// so that one press is over before the next is read.
 class FormWindow final : public QWidget
 {
     Q_OBJECT
