@@ -184,7 +184,7 @@ private Q_SLOTS:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<double>("least");
         QTest::addColumn<double>("most");
-        const QFont design = designFont();
+        const QFont design = twips::designFont();
         QFont twice = design;
         twice.setPointSizeF(16);
         QFont smaller = design;
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QFont, font);
         QFETCH(double, least);
         QFETCH(double, most);
-        const double scale = twips::scaleFor(font, designFont());
+        const double scale = twips::scaleFor(font, twips::designFont());
         QVERIFY2(scale >= least && scale <= most, qPrintable(QString::number(scale)));
     }
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
     // windows are exactly as designed.
     void designSizeAsDesigned()
     {
-        QCOMPARE(QApplication::font(), designFont());
+        QCOMPARE(QApplication::font(), twips::designFont());
         QCOMPARE(twips::scale(), 1.0);
         test = std::make_unique<TestProgram>();
         test->program->start();
@@ -238,10 +238,10 @@ private Q_SLOTS:
     void windowsGrowWithTheText()
     {
         QFETCH(int, points);
-        QFont font = designFont();
+        QFont font = twips::designFont();
         font.setPointSize(points);
         useWindowFont(font);
-        const double scale = twips::scaleFor(font, designFont());
+        const double scale = twips::scaleFor(font, twips::designFont());
         QCOMPARE(twips::scale(), scale);
         test = std::make_unique<TestProgram>();
         Form1& form = test->showMain();
