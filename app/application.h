@@ -35,7 +35,8 @@ std::optional<QFont> playersFont();
 
 // Makes the font the windows' font and lays the windows out for it: at the
 // design font as designed, at another larger by as much as its text is (see
-// twips::scaleFor). Windows loaded later take it up.
+// twips::scaleFor). Open windows are laid out again at once, windows loaded
+// later take it up.
 void useWindowFont(const QFont& font);
 
 // Sets the application up as the program runs it: its name and version, the

@@ -107,6 +107,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (form_.window() != this)
         return false;
+    // The windows' font is the application's: the scale follows it.
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) {
+        form_.layOutAgain();
+        return false;
+    }
     // An access key presses its button at once, as Enter does. Left to
     // itself, the button would show itself down and click a moment later,
     // from a timer of its own; a message box that another press opened in
@@ -156,6 +161,7 @@ void Form::load()
         return;
     window_ = new FormWindow(*this, design_);
     placed_ = false;
+    clientHeightTwips_ = design_.clientTwips.height();
     createControls(*window_);
     Form_Load();
 }
@@ -215,7 +221,15 @@ void Form::show()
 void Form::setOuterHeight(int twips)
 {
     const int decorations = design_.outerHeightTwips - design_.clientTwips.height();
-    window_->setClientHeight(twips::toPixels(twips - decorations));
+    clientHeightTwips_ = twips - decorations;
+    window_->setClientHeight(twips::toPixels(clientHeightTwips_));
+}
+
+void Form::layOutAgain()
+{
+    window_->client()->setFixedSize(twips::toPixels(design_.clientTwips.width()),
+                                    twips::toPixels(clientHeightTwips_));
+    twips::layOutAgain(*window_);
 }
 
 bool Form::Form_KeyDown(const QKeyEvent&)
