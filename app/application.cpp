@@ -118,15 +118,6 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
     return app;
 }
 
-QFont designFont()
-{
-    QFont font({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                QStringLiteral("DejaVu Sans")},
-               8);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 bool isChosenFont(const QFont& platformFont)
 {
     // Where no desktop tells Qt the player's font (a bare window manager, the
@@ -145,8 +136,8 @@ std::optional<QFont> playersFont()
 
 void useWindowFont(const QFont& font)
 {
+    // The windows' scale follows the application's font.
     QApplication::setFont(font);
-    twips::setScale(twips::scaleFor(font, designFont()));
 }
 
 void setUpApplication(QApplication& app, const QLocale& locale)
@@ -156,7 +147,7 @@ void setUpApplication(QApplication& app, const QLocale& locale)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(NumbrelApplication::Id));
 
     // The player's text size where the desktop tells it, else the design's.
-    useWindowFont(playersFont().value_or(designFont()));
+    useWindowFont(playersFont().value_or(twips::designFont()));
     // The program decides when it ends: when its last window has closed.
     QApplication::setQuitOnLastWindowClosed(false);
 

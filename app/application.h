@@ -25,10 +25,6 @@ bool asksOnlyForInformation(int argc, const char* const argv[]);
 // the environment names (empty where it names none).
 QString displayFailure(const QString& display, const QString& waylandDisplay);
 
-// The font the windows' designs are laid out for: a small sans-serif face of
-// 8 points.
-QFont designFont();
-
 // Whether the font the platform names is one the desktop chose (qt6ct, the
 // GTK theme, KDE's settings) rather than Qt's stand-in for none.
 bool isChosenFont(const QFont& platformFont);
@@ -38,8 +34,9 @@ bool isChosenFont(const QFont& platformFont);
 std::optional<QFont> playersFont();
 
 // Makes the font the windows' font and lays the windows out for it: at the
-// design font as designed, at another larger or smaller by as much as its
-// text is (see twips::scaleFor). Windows loaded later take it up.
+// design font as designed, at another larger by as much as its text is (see
+// twips::scaleFor). Open windows are laid out again at once, windows loaded
+// later take it up.
 void useWindowFont(const QFont& font);
 
 // Sets the application up as the program runs it: its name and version, the

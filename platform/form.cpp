@@ -8,14 +8,17 @@
 #include "platform/twips.h"
 #include "platform/windowhints.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,7 +26,7 @@ namespace
 {
 
 // Presses the button where the player could: true when it was pressed.
-bool pressWhenUsable(QPushButton* button)
+bool pressWhenUsable(QAbstractButton* button)
 {
     if (!button || !button->isEnabled() || !button->isVisible())
         return false;
@@ -35,6 +38,19 @@ bool isEnter(const QKeyEvent& key)
 {
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The button of the window whose access key (the letter marked in its
+// caption) the shortcut is, where no other control has the same; null for
+// any other shortcut.
+QAbstractButton* accessKeyButton(QObject* watched, const QShortcutEvent& shortcut,
+                                 const QWidget& window)
+{
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || button->window() != &window || shortcut.isAmbiguous() ||
+        shortcut.key() != QKeySequence::mnemonic(button->text()))
+        return nullptr;
+    return button;
 }
 
 } // namespace
@@ -112,7 +128,24 @@ void FormWindow::presentFocus()
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || form_.window() != this)
+    if (form_.window() != this)
+        return false;
+    // The windows' font is the application's: the scale follows it.
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) {
+        form_.layOutAgain();
+        return false;
+    }
+    // An access key presses its button at once, as Enter does. Left to
+    // itself, the button would show itself down and click a moment later,
+    // from a timer of its own; a message box that another press opened in
+    // between, a click that came with the key, holds the window's input,
+    // but not that timer, which then opens a second box over the first.
+    if (event->type() == QEvent::Shortcut) {
+        QAbstractButton* button =
+            accessKeyButton(watched, *static_cast<QShortcutEvent*>(event), *this);
+        return button && pressWhenUsable(button);
+    }
+    if (event->type() != QEvent::KeyPress)
         return false;
     // A key press goes first to the control with the focus, then up through
     // its parents while nobody takes it: look at it once, on its first stop.
@@ -151,6 +184,7 @@ void Form::load()
         return;
     window_ = new FormWindow(*this, design_);
     placed_ = false;
+    clientHeightTwips_ = design_.clientTwips.height();
     createControls(*window_);
     Form_Load();
 }
@@ -210,7 +244,15 @@ void Form::show()
 void Form::setOuterHeight(int twips)
 {
     const int decorations = design_.outerHeightTwips - design_.clientTwips.height();
-    window_->setClientHeight(twips::toPixels(twips - decorations));
+    clientHeightTwips_ = twips - decorations;
+    window_->setClientHeight(twips::toPixels(clientHeightTwips_));
+}
+
+void Form::layOutAgain()
+{
+    window_->client()->setFixedSize(twips::toPixels(design_.clientTwips.width()),
+                                    twips::toPixels(clientHeightTwips_));
+    twips::layOutAgain(*window_);
 }
 
 bool Form::Form_KeyDown(const QKeyEvent&)

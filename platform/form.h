@@ -55,10 +55,13 @@ struct FormDesign {
 };
 
 // The on-screen part of a form: a fixed-size client area, below a menu bar
-// where the form has one. A close request from the window system unloads the
-// form, or is refused where the player may not close it. The window sees the
-// key presses meant for its controls before they do, and hands them to the
-// form (see Form::keyPreview).
+// where the form has one. When the application's font changes, the form lays
+// it out again at the new scale (see Form::layOutAgain). A close request
+// from the window system unloads the form, or is refused where the player
+// may not close it. The window sees the key presses meant for its controls
+// before they do, and hands them to the form (see Form::keyPreview); an
+// access key presses its button at once, so that one press is over before
+// the next is read.
 class FormWindow final : public QWidget
 {
     Q_OBJECT
@@ -143,11 +146,18 @@ private:
     // What the window does with a key pressed in it: the form's own handling
     // first, then the default and cancel buttons.
     bool keyPreview(const QKeyEvent& key);
+    // Lays the open window out at the windows' scale now, as a load at this
+    // scale would: its client area, with the height last set, and every
+    // control's place, font and picture (see twips::atScale). The window
+    // stays where it is on the screen; it grows or shrinks to the right
+    // and down.
+    void layOutAgain();
 
     FormHost& host_;
     FormDesign design_;
     FormWindow* window_ = nullptr;
     bool placed_ = false;
+    int clientHeightTwips_ = 0;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
 };

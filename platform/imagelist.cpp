@@ -5,8 +5,17 @@
 
 #include "platform/picture.h"
 
-ImageList::ImageList(const QStringList& fileNames, qreal devicePixelRatio)
+ImageList::ImageList(QStringList fileNames, qreal devicePixelRatio)
+    : fileNames_(std::move(fileNames)), devicePixelRatio_(devicePixelRatio)
 {
-    for (const QString& name : fileNames)
-        pictures_.append(::picture(name, devicePixelRatio));
+}
+
+QPixmap ImageList::picture(int index) const
+{
+    return ::picture(fileNames_.at(index - 1), devicePixelRatio_);
+}
+
+void ImageList::show(int index, QLabel& image) const
+{
+    showPicture(image, fileNames_.at(index - 1));
 }

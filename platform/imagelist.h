@@ -3,9 +3,11 @@
 
 #pragma once
 
-#include <QList>
 #include <QPixmap>
+#include <QString>
 #include <QStringList>
+
+class QLabel;
 
 // Pictures addressed from 1.
 class ImageList
@@ -13,11 +15,16 @@ class ImageList
 public:
     // Pictures by their file names under resources/, for a screen of the
     // given device pixel ratio.
-    ImageList(const QStringList& fileNames, qreal devicePixelRatio);
+    ImageList(QStringList fileNames, qreal devicePixelRatio);
 
-    int count() const { return static_cast<int>(pictures_.size()); }
-    const QPixmap& picture(int index) const { return pictures_.at(index - 1); }
+    int count() const { return static_cast<int>(fileNames_.size()); }
+    // At the windows' scale.
+    QPixmap picture(int index) const;
+    // Shows the picture in the image, at the windows' scale whenever it
+    // changes (see showPicture).
+    void show(int index, QLabel& image) const;
 
 private:
-    QList<QPixmap> pictures_;
+    QStringList fileNames_;
+    qreal devicePixelRatio_;
 };

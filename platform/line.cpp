@@ -11,11 +11,13 @@
 Line::Line(QWidget* parent, QPoint fromTwips, QPoint toTwips, const QColor& colour, int widthPixels)
     : QWidget(parent), colour_(colour)
 {
-    const QPoint from(twips::toPixels(fromTwips.x()), twips::toPixels(fromTwips.y()));
-    const QPoint to(twips::toPixels(toTwips.x()), twips::toPixels(toTwips.y()));
-    const QRect span = QRect(from, to).normalized();
-    setGeometry(span.x(), span.y(), std::max(span.width(), widthPixels),
-                std::max(span.height(), widthPixels));
+    twips::atScale(*this, twips::Aspect::Place, [this, fromTwips, toTwips, widthPixels] {
+        const QPoint from(twips::toPixels(fromTwips.x()), twips::toPixels(fromTwips.y()));
+        const QPoint to(twips::toPixels(toTwips.x()), twips::toPixels(toTwips.y()));
+        const QRect span = QRect(from, to).normalized();
+        setGeometry(span.x(), span.y(), std::max(span.width(), widthPixels),
+                    std::max(span.height(), widthPixels));
+    });
 }
 
 void Line::paintEvent(QPaintEvent*)

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 // A straight horizontal or vertical line between two points given in twips,
-// drawn inside its bounds.
+// drawn inside its bounds, at the windows' scale.
 class Line final : public QWidget
 {
     Q_OBJECT

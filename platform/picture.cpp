@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +45,13 @@ QPixmap picture(const QString& fileName, qreal devicePixelRatio)
     QPixmap pixmap = QPixmap::fromImage(enlarged(image, factor));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
+}
+
+void showPicture(QLabel& label, const QString& fileName)
+{
+    twips::atScale(label, twips::Aspect::Picture, [&label, fileName] {
+        label.setPixmap(picture(fileName, label.devicePixelRatioF()));
+    });
 }
 
 QIcon programIcon()

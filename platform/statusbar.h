@@ -14,7 +14,8 @@ class StatusBar final : public QFrame
 {
     Q_OBJECT
 public:
-    StatusBar(QWidget* parent, const QList<int>& panelWidths);
+    // Panels as wide as given, in twips, but the last, which takes the rest.
+    StatusBar(QWidget* parent, const QList<int>& panelTwips);
 
     QString panelText(int index) const;
     void setPanelText(int index, const QString& text);

@@ -4,17 +4,24 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
 
 class QFont;
+class QWidget;
 
 // Every position and size in the program's window designs is in twips:
 // 1440 to the inch, 15 to the pixel at 96 dots per inch. The designs are laid
-// out for the design font; where the windows' font is larger or smaller, all
-// of them grow or shrink with it by one factor, the way dialog units do.
+// out for the design font; where the windows' font (the application's) is
+// larger, all of them grow with it by one factor, the way dialog units do,
+// also when it changes while they are open.
 namespace twips
 {
 
 inline constexpr int perPixel = 15;
+
+// The font the windows' designs are laid out for: a small sans-serif face of
+// 8 points.
+QFont designFont();
 
 // Pixels for twips at a scale, rounded to the nearest pixel, halves away
 // from zero. At scale 1 exactly 15 twips make a pixel.
@@ -32,9 +39,9 @@ constexpr int toPixels(int twips, double scale)
 // text fits.
 double scaleFor(const QFont& font, const QFont& designFont);
 
-// The scale the windows are laid out at; 1 until set.
+// The scale the windows are laid out at: that of the application's font
+// against the design font (1 without a graphical application).
 double scale();
-void setScale(double factor);
 
 // At the windows' scale.
 inline int toPixels(int twips)
@@ -52,5 +59,39 @@ inline double points(double designPoints)
 {
     return designPoints * scale();
 }
+
+// What of a control depends on the windows' scale.
+enum class Aspect { Place, Font, Picture, Parts };
+
+// Sets an aspect of a control at the windows' scale, now and again whenever
+// the scale changes while the control's window is open (see layOutAgain):
+// `layOut` sets it from the design's values. Each aspect of a control has
+// one such step, the latest; the steps of a window are taken in the order
+// they were first given, so that a control may follow one set up before it.
+void atScale(QWidget& control, Aspect aspect, std::function<void()> layOut);
+
+// A control's place in a window's design: left, top, width and height.
+struct Area {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Puts the control at its design place, at the windows' scale (see atScale).
+template <typename Control> Control* place(Control* control, Area area)
+{
+    atScale(*control, Aspect::Place, [control, area] {
+        control->setGeometry(rect(area.left, area.top, area.width, area.height));
+    });
+    return control;
+}
+
+// Gives the control's font its design size, at the windows' scale (see
+// atScale).
+void setPoints(QWidget& control, double designPoints);
+
+// Takes the steps of the window's controls again, at the windows' scale now.
+void layOutAgain(QWidget& window);
 
 } // namespace twips

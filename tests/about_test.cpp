@@ -143,9 +143,9 @@ private Q_SLOTS:
         frmAbout& box = openFromTheMenu();
         QVERIFY(QTest::qWaitForWindowActive(box.window()));
         QVERIFY(press(box, Qt::Key_S, Qt::AltModifier));
-        // An access key presses its button the way a click looks: briefly down, then up.
-        QTRY_COMPARE(test->messages->texts,
-                     QStringList{QString::fromLatin1(sysinfo::UnavailableMessage)});
+        // At once, as Enter presses the default button.
+        QCOMPARE(test->messages->texts,
+                 QStringList{QString::fromLatin1(sysinfo::UnavailableMessage)});
     }
 };
 

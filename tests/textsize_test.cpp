@@ -3,7 +3,8 @@
 
 // The windows follow the player's text size: laid out as designed at the
 // design font, larger or smaller with the text otherwise, so that no text
-// is cut, in English and in German; the pictures grow pixel by pixel.
+// is cut, in English and in German; the pictures grow pixel by pixel. They
+// follow a change of size at once, where they stand.
 
 #include "app/application.h"
 #include "platform/messagebox.h"
@@ -69,6 +70,56 @@ void noteCutTexts(QWidget* window, const QString& state, QStringList& faults)
     }
 }
 
+// The design font at another size.
+QFont designFontAt(int points)
+{
+    QFont font = twips::designFont();
+    font.setPointSize(points);
+    return font;
+}
+
+// What a player sees of a window's layout, control by control: the window's
+// size, and where each control sits, how large, with its font's size and
+// its picture's. (Not where the window stands: that is the player's.)
+QStringList layoutOf(const QWidget* window)
+{
+    QStringList parts{u"window %1 x %2"_s.arg(window->width()).arg(window->height())};
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        // The popups of the menus and the list are windows of their own,
+        // laid out as they open; Qt lays out what it keeps hidden, and what
+        // a hidden control holds, as it shows them. (The program's own
+        // controls have names, Qt's start with "qt_".)
+        const bool programsOwn =
+            !control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_"_s);
+        if (control->window() != window || (!control->isVisibleTo(window) && !programsOwn))
+            continue;
+        const QRect at = control->geometry();
+        QString part = u"%1 %2: %3, %4, %5 x %6, %7 pt"_s
+                           .arg(QLatin1String(control->metaObject()->className()))
+                           .arg(control->objectName())
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height())
+                           .arg(control->font().pointSizeF());
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label && !label->pixmap().isNull())
+            part +=
+                u", picture %1 x %2"_s.arg(label->pixmap().width()).arg(label->pixmap().height());
+        parts.append(part);
+    }
+    return parts;
+}
+
+// Where a window stands on the screen: its frame and its client area.
+QString placeOf(const QWidget* window)
+{
+    return u"frame at %1, %2, client at %3, %4"_s.arg(window->frameGeometry().x())
+        .arg(window->frameGeometry().y())
+        .arg(window->geometry().x())
+        .arg(window->geometry().y());
+}
+
 } // namespace
 
 class TextSizeTest : public QObject, ProgramFixture
@@ -129,6 +180,44 @@ class TextSizeTest : public QObject, ProgramFixture
         return faults;
     }
 
+    // Every window open at once, the main window after a guess (a hint
+    // picture other than the first), with or without its status bar.
+    static QList<Form*> openEveryWindow(TestProgram& program, bool statusBar)
+    {
+        program.program->start();
+        // Up for as long as the test looks at it, not two seconds.
+        control<QTimer>(program.program->splashWindow(), u"Timer1")->stop();
+        Form1& form = program.showMain();
+        ::guess(form, u"20"_s);
+        if (!statusBar)
+            control<MenuItem>(form, u"statMnu")->trigger();
+        control<MenuItem>(form, u"newMnu")->trigger();
+        control<MenuItem>(form, u"aboutMnu")->trigger();
+        const QList<Form*> forms{&program.program->splashWindow(), &form,
+                                 &program.program->newNumberDialog(), &program.program->aboutBox()};
+        settle(forms);
+        return forms;
+    }
+
+    static QList<QStringList> layoutsOf(const QList<Form*>& forms)
+    {
+        QList<QStringList> layouts;
+        for (const Form* form : forms)
+            layouts.append(layoutOf(form->window()));
+        return layouts;
+    }
+
+    // Lets the windows finish their layouts: a control that changes its size
+    // asks its window's layout again, in the next round of events.
+    static void settle(const QList<Form*>& forms)
+    {
+        QList<QStringList> before;
+        for (int round = 0; round < 10 && layoutsOf(forms) != before; ++round) {
+            before = layoutsOf(forms);
+            QCoreApplication::processEvents();
+        }
+    }
+
 private Q_SLOTS:
     void cleanup()
     {
@@ -184,7 +273,7 @@ private Q_SLOTS:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<double>("least");
         QTest::addColumn<double>("most");
-        const QFont design = designFont();
+        const QFont design = twips::designFont();
         QFont twice = design;
         twice.setPointSizeF(16);
         QFont smaller = design;
@@ -202,7 +291,7 @@ private Q_SLOTS:
         QFETCH(QFont, font);
         QFETCH(double, least);
         QFETCH(double, most);
-        const double scale = twips::scaleFor(font, designFont());
+        const double scale = twips::scaleFor(font, twips::designFont());
         QVERIFY2(scale >= least && scale <= most, qPrintable(QString::number(scale)));
     }
 
@@ -210,7 +299,7 @@ private Q_SLOTS:
     // windows are exactly as designed.
     void designSizeAsDesigned()
     {
-        QCOMPARE(QApplication::font(), designFont());
+        QCOMPARE(QApplication::font(), twips::designFont());
         QCOMPARE(twips::scale(), 1.0);
         test = std::make_unique<TestProgram>();
         test->program->start();
@@ -238,10 +327,9 @@ private Q_SLOTS:
     void windowsGrowWithTheText()
     {
         QFETCH(int, points);
-        QFont font = designFont();
-        font.setPointSize(points);
+        const QFont font = designFontAt(points);
         useWindowFont(font);
-        const double scale = twips::scaleFor(font, designFont());
+        const double scale = twips::scaleFor(font, twips::designFont());
         QCOMPARE(twips::scale(), scale);
         test = std::make_unique<TestProgram>();
         Form1& form = test->showMain();
@@ -259,6 +347,64 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), QSize(qRound(41 * scale), qRound(51 * scale)));
         // Nothing smoothed: no colour that is not in the picture.
         QCOMPARE(colours(shown), colours(source));
+    }
+
+    // The player changes the text size while the windows are open: each is
+    // laid out again at once, as it would have opened at the new size,
+    // where it stands; back at the design font, exactly as it was.
+    void windowsFollowATextSizeChange_data()
+    {
+        QTest::addColumn<QList<int>>("sizes"); // in points, the first at the start; 8 the design's
+        QTest::addColumn<bool>("statusBar");
+        QTest::newRow("larger") << QList<int>{8, 14} << true;
+        QTest::newRow("larger and back") << QList<int>{8, 14, 8} << true;
+        QTest::newRow("larger and back, no status bar") << QList<int>{8, 16, 8} << false;
+        QTest::newRow("down to the design") << QList<int>{12, 8} << true;
+        QTest::newRow("smaller, larger again") << QList<int>{16, 10, 16} << false;
+        QTest::newRow("below the design and back") << QList<int>{8, 7, 8} << true;
+    }
+    void windowsFollowATextSizeChange()
+    {
+        QFETCH(QList<int>, sizes);
+        QFETCH(bool, statusBar);
+        useWindowFont(designFontAt(sizes.first()));
+        test = std::make_unique<TestProgram>();
+        const QList<Form*> forms = openEveryWindow(*test, statusBar);
+        const QList<QStringList> atStart = layoutsOf(forms);
+        QStringList places;
+        for (const Form* form : forms)
+            places.append(placeOf(form->window()));
+
+        for (const int points : sizes.sliced(1)) {
+            const QFont font = designFontAt(points);
+            useWindowFont(font);
+            settle(forms);
+            // Laid out as the same windows opened at this size are.
+            TestProgram opened;
+            const QList<Form*> asOpened = openEveryWindow(opened, statusBar);
+            for (int i = 0; i < forms.size(); ++i)
+                QCOMPARE(layoutOf(forms[i]->window()), layoutOf(asOpened[i]->window()));
+            // Where they stood.
+            for (int i = 0; i < forms.size(); ++i)
+                QCOMPARE(placeOf(forms[i]->window()), places[i]);
+
+            QStringList faults;
+            for (const Form* form : forms)
+                noteCutTexts(form->window(), u"at %1 points"_s.arg(points), faults);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+            // As large as the text, the pictures too, and the game's picture
+            // still the one it showed.
+            const double scale = twips::scaleFor(font, twips::designFont());
+            Form1& form = main();
+            QCOMPARE(form.window()->client()->width(), twips::toPixels(3705, scale));
+            QCOMPARE(control<QLabel>(form, u"hintImg")->pixmap().size(),
+                     QSize(qRound(41 * scale), qRound(51 * scale)));
+            QCOMPARE(shownPicture(form), int(SecretIsHigher));
+        }
+        if (sizes.last() == sizes.first()) {
+            for (int i = 0; i < forms.size(); ++i)
+                QCOMPARE(layoutOf(forms[i]->window()), atStart[i]);
+        }
     }
 
     void everyTextFits_data()

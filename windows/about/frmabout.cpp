@@ -33,12 +33,11 @@ FormDesign windowDesign()
     return d;
 }
 
-QLabel* label(QWidget* parent, const QString& text, const QRect& where,
+QLabel* label(QWidget* parent, const QString& text, twips::Area where,
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto* control = new QLabel(text, parent);
+    auto* control = twips::place(new QLabel(text, parent), where);
     control->setTextFormat(Qt::PlainText);
-    control->setGeometry(where);
     control->setAlignment(alignment);
     control->setWordWrap(true);
     // Black as designed, on the window's colour; where that is too dark for
@@ -68,47 +67,46 @@ frmAboutControls::frmAboutControls(FormWindow& window)
 {
     QWidget* client = window.client();
 
-    cmdOK = named(new QPushButton(frmAbout::tr("OK"), client), u"cmdOK");
-    cmdOK->setGeometry(twips::rect(2880, 3120, 1260, 345));
-    cmdSysInfo = named(new QPushButton(frmAbout::tr("&System Info..."), client), u"cmdSysInfo");
-    cmdSysInfo->setGeometry(twips::rect(4260, 3120, 1245, 345));
+    cmdOK =
+        named(twips::place(new QPushButton(frmAbout::tr("OK"), client), {2880, 3120, 1260, 345}),
+              u"cmdOK");
+    cmdSysInfo = named(twips::place(new QPushButton(frmAbout::tr("&System Info..."), client),
+                                    {4260, 3120, 1245, 345}),
+                       u"cmdSysInfo");
     cmdSysInfo->setAutoDefault(false);
     QWidget::setTabOrder(cmdOK, cmdSysInfo);
 
-    Picture1 = named(new QLabel(client), u"Picture1");
-    Picture1->setGeometry(twips::rect(240, 240, 495, 495));
+    Picture1 = named(twips::place(new QLabel(client), {240, 240, 495, 495}), u"Picture1");
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(picture(QStringLiteral("icon.png"), window.devicePixelRatioF()));
+    showPicture(*Picture1, QStringLiteral("icon.png"));
     Picture1->setAccessibleName(frmAbout::tr("Numbrel icon"));
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     lblTitle =
-        named(label(client, programTitle(), twips::rect(1050, 240, 4005, 480), Qt::AlignCenter),
-              u"lblTitle");
+        named(label(client, programTitle(), {1050, 240, 4005, 480}, Qt::AlignCenter), u"lblTitle");
     lblTitle->setFrameStyle(QFrame::Box | QFrame::Plain);
     QFont titleFont = lblTitle->font();
     titleFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                            QStringLiteral("DejaVu Serif")});
     titleFont.setStyleHint(QFont::Serif);
-    titleFont.setPointSizeF(twips::points(15.75));
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
+    twips::setPoints(*lblTitle, 15.75);
     lblVersion =
-        named(label(client, frmAbout::tr("Version 1.0"), twips::rect(1050, 780, 3885, 225)),
-              u"lblVersion");
-    lblDescription = named(label(client, frmAbout::tr("A number guessing game."),
-                                 twips::rect(1050, 1125, 3885, 1170), centred),
-                           u"lblDescription");
+        named(label(client, frmAbout::tr("Version 1.0"), {1050, 780, 3885, 225}), u"lblVersion");
+    lblDescription = named(
+        label(client, frmAbout::tr("A number guessing game."), {1050, 1125, 3885, 1170}, centred),
+        u"lblDescription");
 
     // Grey over white, one pixel apart: an etched rule.
     Line1[1] =
         named(new Line(client, {90, 2445}, {5654, 2445}, QColor(128, 128, 128)), u"Line1", 1);
     Line1[0] = named(new Line(client, {105, 2460}, {5654, 2460}, Qt::white, 2), u"Line1", 0);
 
-    lblDisclaimer = named(label(client, frmAbout::tr("Please have fun! "),
-                                twips::rect(240, 2760, 5295, 225), centred),
-                          u"lblDisclaimer");
+    lblDisclaimer =
+        named(label(client, frmAbout::tr("Please have fun! "), {240, 2760, 5295, 225}, centred),
+              u"lblDisclaimer");
 }
 
 frmAbout::frmAbout(Windows& windows) : FormWith(windows, windowDesign()), windows_(windows) {}

@@ -57,32 +57,25 @@ const QString listKey = QStringLiteral("List Guesses");
 constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},  {2760, 270},
                                  {3000, 270}, {3240, 270}, {2760, 510}, {3000, 510}, {3240, 510}};
 
-// Puts the control in its place.
-template <typename Control> Control* place(Control* control, const QRect& where)
+QLabel* label(QWidget* parent, const QString& text, twips::Area where)
 {
-    control->setGeometry(where);
-    return control;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QRect& where)
-{
-    auto* control = place(new QLabel(text, parent), where);
+    auto* control = twips::place(new QLabel(text, parent), where);
     control->setTextFormat(Qt::PlainText);
     return control;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& text, const QRect& where,
+QLineEdit* textBox(QWidget* parent, const QString& text, twips::Area where,
                    const QString& accessibleName)
 {
-    auto* control = place(new QLineEdit(text, parent), where);
+    auto* control = twips::place(new QLineEdit(text, parent), where);
     control->setAccessibleName(accessibleName);
     control->setTextMargins(0, 0, 0, 0);
     return control;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, const QRect& where)
+QPushButton* button(QWidget* parent, const QString& text, twips::Area where)
 {
-    auto* control = place(new QPushButton(text, parent), where);
+    auto* control = twips::place(new QPushButton(text, parent), where);
     control->setAutoDefault(false);
     return control;
 }
@@ -127,29 +120,24 @@ Form1Controls::Form1Controls(FormWindow& window)
     window.setMenuBar(menuBar);
 
     QWidget* client = window.client();
-    num =
-        named(textBox(client, QString(), twips::rect(1530, 30, 375, 285), Form1::tr("Your guess")),
-              u"num");
+    num = named(textBox(client, QString(), {1530, 30, 375, 285}, Form1::tr("Your guess")), u"num");
     num->setMaxLength(2);
     num->setReadOnly(true);
-    Label1 = named(label(client, Form1::tr("Guess A Number:"), twips::rect(90, 30, 1335, 255)),
-                   u"Label1");
+    Label1 = named(label(client, Form1::tr("Guess A Number:"), {90, 30, 1335, 255}), u"Label1");
     // The range label reaches to the digit pad, so that "(0-999)" still fits
     // where the system's face is wider than the design's.
-    Label2 = named(label(client, QStringLiteral("(0-99)"), twips::rect(2010, 30, 2760 - 2010, 255)),
-                   u"Label2");
-    guess = named(button(client, Form1::tr("Guess"), twips::rect(2640, 1500, 975, 375)), u"guess");
+    Label2 =
+        named(label(client, QStringLiteral("(0-99)"), {2010, 30, 2760 - 2010, 255}), u"Label2");
+    guess = named(button(client, Form1::tr("Guess"), {2640, 1500, 975, 375}), u"guess");
 
-    Frame1 =
-        named(place(new QGroupBox(Form1::tr("Hint:"), client), twips::rect(60, 360, 2655, 1095)),
-              u"Frame1");
-    Label3 = named(label(Frame1, Form1::tr("No Suggestions"), twips::rect(120, 240, 1875, 495)),
-                   u"Label3");
+    Frame1 = named(twips::place(new QGroupBox(Form1::tr("Hint:"), client), {60, 360, 2655, 1095}),
+                   u"Frame1");
+    Label3 = named(label(Frame1, Form1::tr("No Suggestions"), {120, 240, 1875, 495}), u"Label3");
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
-    hintImg = named(place(new QLabel(Frame1), twips::rect(1980, 240, 615, 765)), u"hintImg");
+    hintImg = named(twips::place(new QLabel(Frame1), {1980, 240, 615, 765}), u"hintImg");
     hintImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lstGuesses = named(place(new ListBox(Frame1), twips::rect(1230, 480, 675, 450)), u"lstGuesses");
+    lstGuesses = named(twips::place(new ListBox(Frame1), {1230, 480, 675, 450}), u"lstGuesses");
     lstGuesses->setAccessibleName(Form1::tr("Your guesses"));
     // The latest guess is selected: its text must stand out from the
     // selection's colour, which some palettes make too light for white.
@@ -157,29 +145,23 @@ Form1Controls::Form1Controls(FormWindow& window)
     setReadableText(selection, QPalette::HighlightedText, QPalette::Highlight);
     lstGuesses->setPalette(selection);
 
-    Label4 =
-        named(label(client, Form1::tr("Tries Left:"), twips::rect(90, 1560, 735, 255)), u"Label4");
-    Text1 = named(textBox(client, QStringLiteral("10"), twips::rect(810, 1560, 375, 255),
-                          Form1::tr("Tries left")),
-                  u"Text1");
+    Label4 = named(label(client, Form1::tr("Tries Left:"), {90, 1560, 735, 255}), u"Label4");
+    Text1 =
+        named(textBox(client, QStringLiteral("10"), {810, 1560, 375, 255}, Form1::tr("Tries left")),
+              u"Text1");
     Text1->setReadOnly(true);
     Label4->setBuddy(Text1);
     for (int digit = 0; digit < 10; ++digit) {
         const QPoint at = padPlace[digit];
-        Num1[digit] =
-            named(button(client, QString::number(digit), twips::rect(at.x(), at.y(), 255, 255)),
-                  u"Num1", digit);
+        Num1[digit] = named(button(client, QString::number(digit), {at.x(), at.y(), 255, 255}),
+                            u"Num1", digit);
     }
-    clear1 =
-        named(button(client, Form1::tr("Clear"), twips::rect(2910, 1080, 495, 255)), u"clear1");
-    Label5 =
-        named(label(client, Form1::tr("Time Left:"), twips::rect(1440, 1560, 735, 255)), u"Label5");
-    timeLeft =
-        named(textBox(client, QString(), twips::rect(2160, 1530, 375, 285), Form1::tr("Time left")),
-              u"timeLeft");
+    clear1 = named(button(client, Form1::tr("Clear"), {2910, 1080, 495, 255}), u"clear1");
+    Label5 = named(label(client, Form1::tr("Time Left:"), {1440, 1560, 735, 255}), u"Label5");
+    timeLeft = named(textBox(client, QString(), {2160, 1530, 375, 285}, Form1::tr("Time left")),
+                     u"timeLeft");
     Label5->setBuddy(timeLeft);
-    StatusBar1 = named(place(new StatusBar(client, {twips::toPixels(1852), twips::toPixels(1852)}),
-                             twips::rect(0, 1875, 3705, 255)),
+    StatusBar1 = named(twips::place(new StatusBar(client, {1852, 1852}), {0, 1875, 3705, 255}),
                        u"StatusBar1");
     StatusBar1->setPanelText(1, Form1::tr("Tries: "));
     StatusBar1->setPanelText(2, Form1::tr("Seconds Left:"));
@@ -226,7 +208,7 @@ void Form1::connectControls()
 
 void Form1::setHintPicture(int index)
 {
-    ui->hintImg->setPixmap(ui->ImgLst1.picture(index));
+    ui->ImgLst1.show(index, *ui->hintImg);
     ui->hintImg->setAccessibleName(hintPictureName(index));
 }
 

@@ -38,13 +38,12 @@ NewNumberControls::NewNumberControls(FormWindow& window)
 
     // The sky, unscaled from the top-left corner; the rest of it is never seen.
     auto* sky = new QLabel(client);
-    sky->setPixmap(picture(QStringLiteral("sky.png"), window.devicePixelRatioF()));
+    showPicture(*sky, QStringLiteral("sky.png"));
     sky->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sky->setAccessibleName(NewNumber::tr("Blue sky with clouds"));
-    sky->setGeometry(client->rect());
+    twips::atScale(*sky, twips::Aspect::Place, [sky, client] { sky->setGeometry(client->rect()); });
 
-    diffList = named(new QComboBox(client), u"diffList");
-    diffList->setGeometry(twips::rect(600, 120, 1695, 315));
+    diffList = named(twips::place(new QComboBox(client), {600, 120, 1695, 315}), u"diffList");
     diffList->setEditable(true);
     diffList->setInsertPolicy(QComboBox::NoInsert);
     // The level is picked by the exact text: no completion that would change it.
@@ -56,11 +55,13 @@ NewNumberControls::NewNumberControls(FormWindow& window)
     diffList->setEditText(levelPrompt());
     diffList->setAccessibleName(NewNumber::tr("Difficulty"));
 
-    newNum = named(new QPushButton(NewNumber::tr("New"), client), u"newNum");
-    newNum->setGeometry(twips::rect(480, 600, 855, 375));
+    newNum =
+        named(twips::place(new QPushButton(NewNumber::tr("New"), client), {480, 600, 855, 375}),
+              u"newNum");
     newNum->setAutoDefault(false);
-    canNum = named(new QPushButton(NewNumber::tr("Cancel"), client), u"canNum");
-    canNum->setGeometry(twips::rect(1560, 600, 855, 375));
+    canNum =
+        named(twips::place(new QPushButton(NewNumber::tr("Cancel"), client), {1560, 600, 855, 375}),
+              u"canNum");
     canNum->setAutoDefault(false);
 
     QWidget::setTabOrder(diffList, newNum);

@@ -30,16 +30,16 @@ FormDesign windowDesign()
 
 const QColor teal(0, 128, 128);
 
-QLabel* heading(QWidget* parent, const QString& text, qreal points, const QRect& where)
+QLabel* heading(QWidget* parent, const QString& text, qreal points, twips::Area where)
 {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(twips::points(points));
     font.setBold(true);
     label->setFont(font);
+    twips::setPoints(*label, points);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, teal);
     label->setPalette(palette);
@@ -47,7 +47,10 @@ QLabel* heading(QWidget* parent, const QString& text, qreal points, const QRect&
     // all the room to the right rather than being cut at the design's width.
     // The label is clear and its text starts on the left, so it looks the
     // same, and nothing needs to measure the text before the splash is up.
-    label->setGeometry(where.x(), where.y(), parent->width() - where.x(), where.height());
+    twips::atScale(*label, twips::Aspect::Place, [label, parent, where] {
+        const QRect at = twips::rect(where.left, where.top, where.width, where.height);
+        label->setGeometry(at.x(), at.y(), parent->width() - at.x(), at.height());
+    });
     return label;
 }
 
@@ -60,24 +63,25 @@ frmSplashControls::frmSplashControls(FormWindow& window)
     auto* border = new QFrame(client);
     border->setFrameStyle(QFrame::Panel | QFrame::Raised);
     border->setLineWidth(2);
-    border->setGeometry(client->rect());
+    twips::atScale(*border, twips::Aspect::Place,
+                   [border, client] { border->setGeometry(client->rect()); });
 
-    Picture1 = named(new QFrame(client), u"Picture1");
-    Picture1->setGeometry(twips::rect(120, 120, 3015, 1695));
+    Picture1 = named(twips::place(new QFrame(client), {120, 120, 3015, 1695}), u"Picture1");
     Picture1->setAutoFillBackground(true);
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Picture1->setPalette(white);
 
     Label1 =
-        named(heading(Picture1, frmSplash::tr("Tamblor"), 13.5, twips::rect(840, 360, 2295, 375)),
-              u"Label1");
-    Label2 =
-        named(heading(Picture1, programTitle(), 24, twips::rect(1080, 720, 1815, 495)), u"Label2");
+        named(heading(Picture1, frmSplash::tr("Tamblor"), 13.5, {840, 360, 2295, 375}), u"Label1");
+    Label2 = named(heading(Picture1, programTitle(), 24, {1080, 720, 1815, 495}), u"Label2");
     Picture2 = named(new QLabel(Picture1), u"Picture2");
-    Picture2->setPixmap(picture(QStringLiteral("icon.png"), window.devicePixelRatioF()));
-    Picture2->move(twips::toPixels(120), twips::toPixels(480));
-    Picture2->adjustSize();
+    showPicture(*Picture2, QStringLiteral("icon.png"));
+    // It sizes itself to its picture.
+    twips::atScale(*Picture2, twips::Aspect::Place, [Picture2 = Picture2] {
+        Picture2->move(twips::toPixels(120), twips::toPixels(480));
+        Picture2->adjustSize();
+    });
     Picture2->setAccessibleName(frmSplash::tr("Numbrel icon"));
     // No caption to go by: a screen reader names the window by its title text.
     window.setAccessibleName(programTitle());
