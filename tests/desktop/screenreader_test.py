@@ -263,12 +263,16 @@ def play_by_ear():
         player.new_game(HARD, "list shown")
         player.win(HARD, "list shown, Hard")
 
-        print("    -- list hidden, countdown on: Medium, then Hard")
+        print("    -- list hidden: a guess the countdown forces, then Medium and Hard")
         player.new_game(MEDIUM, "list hidden")
         player.hear("ctrl+l", "ctrl+t",
                     until=lambda said: len(echoes(said, CONTROL)) >= 2 and heard(said, "Your guess"),
                     what="the list hidden, the focus in the entry, and the timer on")
         player.countdown("list hidden, countdown", list_shown=False)
+        # The games are played without the countdown: keys that pass through
+        # a screen reader on a busy machine may take longer than its ten
+        # seconds.
+        player.hear("ctrl+t", until=lambda said: echoes(said, CONTROL), what="the timer off")
         player.lose(MEDIUM, 4, "list hidden, Medium")
         player.new_game(HARD, "list hidden")
         player.win(HARD, "list hidden, Hard")
