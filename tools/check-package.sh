@@ -112,6 +112,12 @@ if ! cc -fcf-protection "$scratch/probe.c" -o "$scratch/probe" 2> /dev/null ||
     skip="--nocfprotection"
     echo "note: this system links no program with control-flow protection; not checked"
 fi
+# Branch protection (BTI and PAC) is arm64's; Debian 13's hardening-check
+# asks for it on every architecture, and knows how to be told not to.
+if [ "$(dpkg-architecture -qDEB_HOST_ARCH)" != arm64 ] &&
+    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    skip="$skip --nobranchprotection"
+fi
 out=$(hardening-check $skip "$game" 2>&1) || fail "hardening-check: $out"
 ok "hardening-check $skip $game"
 

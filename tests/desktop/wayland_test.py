@@ -15,6 +15,7 @@ Usage: wayland_test.py PATH-TO-NUMBREL FOLDER-FOR-THE-SCREENSHOT
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -85,7 +86,7 @@ class Compositor:
         subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=10,
                        capture_output=True)
         shot = next(f for f in os.listdir(folder) if f.startswith("wayland-screenshot"))
-        os.replace(os.path.join(folder, shot), path)
+        shutil.move(os.path.join(folder, shot), path)  # across file systems too
 
     def stop(self):
         self.process.terminate()
