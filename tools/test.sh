@@ -24,11 +24,10 @@ stages=build/stages
 rm -rf "$stages"
 mkdir -p "$stages"
 
-# Compiled code is cached (ccache), for every clone on the machine: the
-# source folder is taken out of what identifies a compilation, so that a
-# fresh clone elsewhere finds what another compiled. The cache is capped.
-# The second build of the package, which proves that the package is
-# reproducible, compiles afresh (tools/check-reproducible.sh).
+# The builds of the game and its tests are cached (ccache), for every clone
+# on the machine: the source folder is taken out of what identifies a
+# compilation, so that a fresh clone elsewhere finds what another compiled.
+# The cache is capped. The Debian package compiles afresh.
 if [ -z "${CCACHE_DIR:-}" ]; then
     CCACHE_DIR=/var/cache/numbrel/ccache
     [ -w /var/cache ] || CCACHE_DIR=$HOME/.cache/numbrel/ccache
@@ -119,9 +118,11 @@ beside screenreader "Played by ear with Orca" ctest --test-dir build/tests/deskt
 # flags), checks it with lintian, installs it with apt-get,
 # starts the game from its menu entry under Xvfb and purges it again; then
 # builds it a second time elsewhere and checks that the two are the same to
-# the byte, compiled afresh.
+# the byte. Both builds compile afresh: a compiler cache writes other paths
+# into the debugging information than the compiler does, and the program's
+# build ID with them.
 debian_package() {
-    CMAKE_CXX_COMPILER_LAUNCHER=ccache sh tools/package.sh build-package \
+    sh tools/package.sh build-package \
         > build/package-build.log 2>&1 || {
         cat build/package-build.log
         return 1
@@ -159,7 +160,7 @@ done
 trap - EXIT
 
 echo "== Compiler cache"
-ccache --show-stats | grep -Ei 'hits|misses|cache size' || true
+ccache --show-stats | sed -n '/^Cacheable/,/^Local/p' | grep -Ei 'hits|misses' || true
 
 echo "== Stages"
 failed=0 count=0

@@ -58,28 +58,13 @@ BUTTON = r" (push )?button"
 LEVEL = r"\((0-9|0-99|0-999)\)"
 
 
-def on_the_level_box(said):
-    """The new-number dialog is heard open: the focus is on its level box.
-    Orca may say it before or after the key that opened the dialog. From a
-    message box, Orca 48 names the main window on the way, and then only
-    now and then the dialog."""
-    return heard_as(said, "combo box")
-
-
-def named_the_dialog(said):
-    """The new-number dialog opened from the game's window: Orca names it
-    and the level box that has the focus, in either order."""
-    return heard(said, "New Number dialog") and on_the_level_box(said)
-
-
-# The echo of the keys of a chord, which may come late: Orca 43 says the
-# modifier, Orca 48 the modifier and the letter.
-CONTROL = re.compile(r"^(left |right )?control$", re.IGNORECASE)
-LETTER = re.compile(r"^[a-z]$")
-
-
-def echoes(said, key_echo):
-    return [utterance for utterance in said if key_echo.search(utterance)]
+def opened_the_dialog(said):
+    """The new-number dialog is heard open: Orca names it, or the level box
+    that has the focus in it, or both, in either order, before or after the
+    key that opened it. Orca 43 names both, or now and then the dialog alone;
+    Orca 48 now and then one of the two. Whatever it leaves out, the arrows
+    then read the levels."""
+    return heard_as(said, "New Number dialog|combo box")
 
 
 def show(keys, said):
@@ -176,7 +161,7 @@ class Player:
     def new_game(self, level, where):
         """Closes the message box with Enter and starts a game at the level in
         the new-number dialog: arrows to the level, Tab to New, Space."""
-        self.hear("Return", until=on_the_level_box, what="the new-number dialog")
+        self.hear("Return", until=opened_the_dialog, what="the new-number dialog")
         for _ in range(4):
             said = self.hear("Down", until=lambda said: heard_as(said, LEVEL),
                              what="the next level")
@@ -222,17 +207,22 @@ def walk_the_about_box(player):
 
 
 def walk_the_new_number_dialog(player):
-    said = player.hear("F2", until=named_the_dialog, what="the new-number dialog")
+    said = player.hear("F2", until=lambda said: heard(said, "New Number dialog"),
+                       what="the new-number dialog named")
     check(heard(said, "New Number dialog"), "the dialog is named as its menu command",
           repr(said))
-    check(heard(said, "Difficulty"), "the dialog asks for the difficulty", repr(said))
+    # The level box, where Orca reads it as the dialog opens (see
+    # opened_the_dialog), is read with its prompt.
+    check(heard(said, "Difficulty") or not heard_as(said, "combo box"),
+          "the dialog asks for the difficulty", repr(said))
     check(not heard_as(said, LEVEL),
           "no level is read as picked before the player picks one", repr(said))
     levels = []
     for arrow in ("Down", "Down", "Down", "Up", "Up"):
-        levels.append(" | ".join(player.hear(arrow, until=lambda said: heard_as(said, LEVEL),
-                                             what="a level")))
-    equal([re.sub(r"\.$", "", level) for level in levels],
+        said = player.hear(arrow, until=lambda said: heard_as(said, LEVEL), what="a level")
+        # The level last read, by its name: "Easy(0-9)".
+        levels.append(re.findall(r"\w+" + LEVEL, " | ".join(said))[-1])
+    equal(levels,
           ["Easy(0-9)", "Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"],
           "the arrows read the levels out in turn, from the first")
     said = player.hear("Tab", until=lambda said: heard_as(said, BUTTON), what="a button")
