@@ -9,7 +9,6 @@
 #include "platform/windowhints.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -102,28 +101,6 @@ void FormWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     if (form_.design().playerMayClose)
         form_.unload();
-}
-
-void FormWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // A window that becomes active tells a screen reader of itself and of
-    // the control that takes the focus in it, in an order Qt does not fix;
-    // a screen reader that heard of the focus first, while the window was
-    // not yet active, may drop it and name the window alone. Once the
-    // window is active, the focus is told again; a screen reader already
-    // there does not repeat it.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, &FormWindow::presentFocus);
-}
-
-void FormWindow::presentFocus()
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (!isActiveWindow() || !focus || focus->window() != this || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(focus, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)

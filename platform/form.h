@@ -75,13 +75,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Tells assistive technology once more which control has the focus.
-    void presentFocus();
-
     Form& form_;
     QWidget* client_;
 };
