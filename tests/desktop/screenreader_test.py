@@ -67,6 +67,16 @@ def opened_the_dialog(said):
     return heard_as(said, "New Number dialog|combo box")
 
 
+# The echo of the keys of a chord, which may come late: Orca 43 says the
+# modifier, Orca 48 the modifier and the letter.
+CONTROL = re.compile(r"^(left |right )?control$", re.IGNORECASE)
+LETTER = re.compile(r"^[a-z]$")
+
+
+def echoes(said, key_echo):
+    return [utterance for utterance in said if key_echo.search(utterance)]
+
+
 def show(keys, said):
     print("        %-16s %s" % (" ".join(keys) or "(waits)", " | ".join(said)))
     sys.stdout.flush()
@@ -221,7 +231,7 @@ def walk_the_new_number_dialog(player):
     for arrow in ("Down", "Down", "Down", "Up", "Up"):
         said = player.hear(arrow, until=lambda said: heard_as(said, LEVEL), what="a level")
         # The level last read, by its name: "Easy(0-9)".
-        levels.append(re.findall(r"\w+" + LEVEL, " | ".join(said))[-1])
+        levels.append([m.group(0) for m in re.finditer(r"\w+" + LEVEL, " | ".join(said))][-1])
     equal(levels,
           ["Easy(0-9)", "Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"],
           "the arrows read the levels out in turn, from the first")
@@ -269,7 +279,8 @@ def play_by_ear():
 
         print("    -- list shown, countdown on")
         player.new_game(MEDIUM, "list shown, countdown")
-        player.hear("ctrl+l", until=lambda said: echoes(said, CONTROL), what="the list shown")
+        player.hear("ctrl+l", "ctrl+t", until=lambda said: len(echoes(said, CONTROL)) >= 2,
+                    what="the list shown and the timer on")
         player.countdown("list shown, countdown", list_shown=True)
 
         press("ctrl+q")
