@@ -18,6 +18,10 @@
 namespace
 {
 
+// WCAG 2.x, level AA: text of normal size needs a contrast of at least 4.5:1
+// with what is behind it.
+constexpr double wcagAaBodyText = 4.5;
+
 QPalette twoColours(const QColor& text, const QColor& ground)
 {
     QPalette palette(text, ground, ground, text, text, text, text, ground, ground);
@@ -109,7 +113,7 @@ QString unreadable(const QList<Reading>& readings)
 {
     QStringList lines;
     for (const Reading& reading : readings)
-        if (reading.ratio < readableContrast)
+        if (reading.ratio < wcagAaBodyText)
             lines.append(QStringLiteral("%1: %2 on %3, %4:1")
                              .arg(reading.name, reading.text.name(), reading.ground.name())
                              .arg(reading.ratio, 0, 'f', 2));
