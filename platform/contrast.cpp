@@ -4,15 +4,35 @@
 #include "platform/contrast.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
 
+// t to the power 2.4, for t from 0 to 1: t² times the fifth root of t²,
+// found by Newton's method. std::pow would do, but its first call, as the
+// main window opens, brings a quarter of a megabyte of the maths library's
+// code and tables into memory for this one exponent.
+double toThePower2_4(double t)
+{
+    const double square = t * t;
+    if (square <= 0)
+        return 0;
+    // From 1, at or above the root, each step comes down towards it; the
+    // first that does not is where the doubles run out.
+    double root = 1;
+    for (;;) {
+        const double root2 = root * root;
+        const double next = (4 * root + square / (root2 * root2)) / 5;
+        if (next >= root)
+            return square * root;
+        root = next;
+    }
+}
+
 // One sRGB channel, 0 to 1, made linear.
 double linear(double channel)
 {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    return channel <= 0.04045 ? channel / 12.92 : toThePower2_4((channel + 0.055) / 1.055);
 }
 
 } // namespace

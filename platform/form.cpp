@@ -65,12 +65,13 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
     installAccessibleKinds();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(design.caption);
-    // The program's icon is the application's: a window system shows it in
-    // each window's title bar and beside it (task bar, window switcher). It
-    // is read once, as the first window with a title bar is made; the splash,
-    // which has none and comes first, is up sooner without it.
-    if (!(design.flags & Qt::FramelessWindowHint) && QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(programIcon());
+    // A window without a title bar shows no icon. It keeps an empty one of
+    // its own, so that the application's icon (see showEvent) never reaches
+    // it: the splash is still up when the main window sets that.
+    if (design.flags & Qt::FramelessWindowHint) {
+        setWindowIcon(QIcon());
+        setAttribute(Qt::WA_SetWindowIcon);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,6 +94,22 @@ void FormWindow::setMenuBar(QMenuBar* menuBar)
 void FormWindow::setClientHeight(int pixels)
 {
     client_->setFixedHeight(pixels);
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    // The program's icon is the application's: a window system shows it in
+    // each window's title bar and beside it (task bar, window switcher). It
+    // is read once, as the first window with a title bar is shown; the
+    // splash, which has none and comes first, is up sooner without it.
+    // Set here, with the window made but not yet mapped, Qt hands it to the
+    // window system once. Set before the window is made, Qt does so twice,
+    // as it makes the window and again as the widget takes the icon: each
+    // time a copy at every size of close to a megabyte, and the second is
+    // memory the process keeps.
+    if (!(windowFlags() & Qt::FramelessWindowHint) && QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(programIcon());
+    QWidget::showEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

@@ -7,7 +7,6 @@
 #include "platform/line.h"
 #include "support.h"
 #include "windows/about/frmabout.h"
-#include "windows/about/sysinfo.h"
 
 #include <QPushButton>
 
@@ -16,6 +15,7 @@ namespace
 
 const std::string msinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string locationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const QString unavailable = u"System Information Is Unavailable At This Time"_s;
 
 } // namespace
 
@@ -104,14 +104,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QStringList>("launched");
         QTest::addColumn<QStringList>("messages");
-        const QStringList unavailable{QString::fromLatin1(sysinfo::UnavailableMessage)};
         QTest::newRow("tool path in the registry")
             << u"path"_s << QStringList{u"C:\\Tools\\msinfo32.exe"_s} << QStringList();
         QTest::newRow("tool folder in the registry")
             << u"folder"_s << QStringList{u"C:\\Shared\\MSINFO32.EXE"_s} << QStringList();
-        QTest::newRow("nothing in the registry") << u"none"_s << QStringList() << unavailable;
+        QTest::newRow("nothing in the registry")
+            << u"none"_s << QStringList() << QStringList{unavailable};
         QTest::newRow("tool does not start")
-            << u"fails"_s << QStringList{u"C:\\Tools\\msinfo32.exe"_s} << unavailable;
+            << u"fails"_s << QStringList{u"C:\\Tools\\msinfo32.exe"_s} << QStringList{unavailable};
     }
     void systemInfo()
     {
@@ -144,8 +144,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(box.window()));
         QVERIFY(press(box, Qt::Key_S, Qt::AltModifier));
         // At once, as Enter presses the default button.
-        QCOMPARE(test->messages->texts,
-                 QStringList{QString::fromLatin1(sysinfo::UnavailableMessage)});
+        QCOMPARE(test->messages->texts, QStringList{unavailable});
     }
 };
 

@@ -52,7 +52,8 @@ private Q_SLOTS:
     {
         setUpApplication(*qApp, english);
         const QString name = QGuiApplication::desktopFileName();
-        QVERIFY(!name.isEmpty());
+        // Published in the installed files' names: it never changes.
+        QCOMPARE(name, u"io.github.tamblor.numbrel"_s);
         const QString data = QStringLiteral(NUMBREL_BINARY_DIR "/data/");
         const QString entry = contents(data + name + u".desktop"_s);
         QVERIFY2(!entry.isEmpty(), qPrintable(u"no desktop entry "_s + name + u".desktop"_s));

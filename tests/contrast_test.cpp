@@ -18,6 +18,10 @@
 namespace
 {
 
+// WCAG 2.x, level AA: text of normal size needs a contrast of at least 4.5:1
+// with what is behind it.
+constexpr double wcagAaBodyText = 4.5;
+
 QPalette twoColours(const QColor& text, const QColor& ground)
 {
     QPalette palette(text, ground, ground, text, text, text, text, ground, ground);
@@ -109,7 +113,7 @@ QString unreadable(const QList<Reading>& readings)
 {
     QStringList lines;
     for (const Reading& reading : readings)
-        if (reading.ratio < readableContrast)
+        if (reading.ratio < wcagAaBodyText)
             lines.append(QStringLiteral("%1: %2 on %3, %4:1")
                              .arg(reading.name, reading.text.name(), reading.ground.name())
                              .arg(reading.ratio, 0, 'f', 2));
@@ -198,6 +202,30 @@ private Q_SLOTS:
         QFETCH(double, ratio);
         QVERIFY2(qAbs(contrastRatio(one, other) - ratio) < 0.01,
                  qPrintable(QString::number(contrastRatio(one, other))));
+    }
+
+    // The relative luminance as WCAG works it out, to six places (QColor
+    // gives its channels as floats): each channel made linear, by the power
+    // 2.4 above the darkest values.
+    void luminance_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<double>("luminance");
+        QTest::newRow("black") << QColor(Qt::black) << 0.0;
+        QTest::newRow("white") << QColor(Qt::white) << 1.0;
+        QTest::newRow("grey 0a, still linear") << QColor(10, 10, 10) << 0.003035269835488375;
+        QTest::newRow("grey 0b, by the power") << QColor(11, 11, 11) << 0.0033465357638991604;
+        QTest::newRow("grey 80") << QColor(128, 128, 128) << 0.21586050011389923;
+        QTest::newRow("maroon") << QColor(128, 0, 0) << 0.045891942324214986;
+        QTest::newRow("teal") << QColor(0, 128, 128) << 0.16996855778968425;
+        QTest::newRow("pure red") << QColor(Qt::red) << 0.2126;
+    }
+    void luminance()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(double, luminance);
+        const double worked = relativeLuminance(colour);
+        QVERIFY2(qAbs(worked - luminance) < 1e-6, qPrintable(QString::number(worked, 'g', 17)));
     }
 
     void readableTextColour_data()

@@ -40,7 +40,7 @@ private Q_SLOTS:
         QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left:"_s);
         QCOMPARE(control<QLabel>(form, u"Label2")->text(), u"(0-99)"_s);
         QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"No Suggestions"_s);
-        QCOMPARE(shownPicture(form), int(NoSuggestion));
+        QCOMPARE(shownPicture(form), hintPicture::questionMark);
         QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
         QCOMPARE(control<QLineEdit>(form, u"num")->maxLength(), 2);
         QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
@@ -107,14 +107,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("picture");
         QTest::addColumn<int>("value");
         // The secret is 50.
-        QTest::newRow("9 above") << u"59"_s << u"Lower, but very close!"_s << int(SecretIsLower)
+        QTest::newRow("9 above") << u"59"_s << u"Lower, but very close!"_s << hintPicture::downArrow
                                  << 59;
-        QTest::newRow("10 above") << u"60"_s << u"Lower!"_s << int(SecretIsLower) << 60;
-        QTest::newRow("9 below") << u"41"_s << u"Higher, but very close!"_s << int(SecretIsHigher)
+        QTest::newRow("10 above") << u"60"_s << u"Lower!"_s << hintPicture::downArrow << 60;
+        QTest::newRow("9 below") << u"41"_s << u"Higher, but very close!"_s << hintPicture::upArrow
                                  << 41;
-        QTest::newRow("10 below") << u"40"_s << u"Higher!"_s << int(SecretIsHigher) << 40;
-        QTest::newRow("empty entry") << u""_s << u"Higher!"_s << int(SecretIsHigher) << 0;
-        QTest::newRow("0 then 7") << u"07"_s << u"Higher!"_s << int(SecretIsHigher) << 7;
+        QTest::newRow("10 below") << u"40"_s << u"Higher!"_s << hintPicture::upArrow << 40;
+        QTest::newRow("empty entry") << u""_s << u"Higher!"_s << hintPicture::upArrow << 0;
+        QTest::newRow("0 then 7") << u"07"_s << u"Higher!"_s << hintPicture::upArrow << 7;
     }
     void missShowsHint()
     {
@@ -195,7 +195,7 @@ private Q_SLOTS:
         guess(u"55"_s);
         const QString loss = u"Sorry, the number was 50. Please try again!"_s;
         QCOMPARE(control<QLabel>(form, u"Label3")->text(), loss);
-        QCOMPARE(shownPicture(form), int(GameOver));
+        QCOMPARE(shownPicture(form), hintPicture::exclamationMark);
         QCOMPARE(test->messages->texts, QStringList{loss});
         QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
         QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
@@ -223,7 +223,7 @@ private Q_SLOTS:
             guess(u"10"_s);
         guess(u"50"_s);
         QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Wow, you got it!"_s);
-        QCOMPARE(shownPicture(form), int(GameOver));
+        QCOMPARE(shownPicture(form), hintPicture::exclamationMark);
         QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
         QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
         QCOMPARE(control<QLineEdit>(form, u"num")->text(), u"50"_s); // the winning number stays
@@ -276,10 +276,10 @@ private Q_SLOTS:
         for (const QString& number : guesses)
             guess(number);
 
-        QCOMPARE(seen, (QStringList{hint, QString::number(GameOver), u"Guess disabled"_s,
-                                    u"entry "_s + entryDuringMessage, u"no dialog"_s, u"ticked"_s,
-                                    u"time left 10"_s, u"time kept"_s, u"list kept"_s,
-                                    QString::number(guesses.size())}));
+        QCOMPARE(seen, (QStringList{hint, QString::number(hintPicture::exclamationMark),
+                                    u"Guess disabled"_s, u"entry "_s + entryDuringMessage,
+                                    u"no dialog"_s, u"ticked"_s, u"time left 10"_s, u"time kept"_s,
+                                    u"list kept"_s, QString::number(guesses.size())}));
         QVERIFY(dialog().isLoaded());
     }
 

@@ -5,7 +5,6 @@
 // it keeps while closed.
 
 #include "support.h"
-#include "windows/newnumber/levels.h"
 #include "windows/newnumber/newnumber.h"
 
 #include <QComboBox>
@@ -89,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>(main(), u"num")->text(), u""_s);
         QCOMPARE(control<QLabel>(main(), u"Label2")->text(), rangeLabel);
         QCOMPARE(control<QLabel>(main(), u"Label3")->text(), u"No Suggestions"_s);
-        QCOMPARE(shownPicture(main()), int(NoSuggestion));
+        QCOMPARE(shownPicture(main()), hintPicture::questionMark);
         QVERIFY(control<QPushButton>(main(), u"guess")->isEnabled());
         QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), QString::number(tries));
         QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1),
@@ -121,17 +120,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("level");
-        QTest::newRow("down") << QList<int>{Qt::Key_Down} << u"Easy(0-9)"_s;
-        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << u"Medium(0-99)"_s;
-        QTest::newRow("down past the last") << QList<int>(4, Qt::Key_Down) << u"Hard(0-999)"_s;
+        QTest::addColumn<int>("tries");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << u"Easy(0-9)"_s << 3;
+        QTest::newRow("down twice")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down} << u"Medium(0-99)"_s << 5;
+        QTest::newRow("down past the last")
+            << QList<int>(4, Qt::Key_Down) << u"Hard(0-999)"_s << 10;
         QTest::newRow("down three times, up")
-            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
-            << u"Medium(0-99)"_s;
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << u"Medium(0-99)"_s
+            << 5;
     }
     void arrowsWalkTheLevels()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, level);
+        QFETCH(int, tries);
         loseFirstGame();
         QComboBox* combo = control<QComboBox>(dialog(), u"diffList");
         QCOMPARE(combo->currentIndex(), -1);
@@ -139,7 +142,7 @@ private Q_SLOTS:
             QTest::keyClick(combo, Qt::Key(key));
         QCOMPARE(combo->currentText(), level);
         click(control<QPushButton>(dialog(), u"newNum"));
-        QCOMPARE(int(dialog().g1), levelFor(level).tries);
+        QCOMPARE(int(dialog().g1), tries);
     }
 
     void newWithThePromptDoesNothing()

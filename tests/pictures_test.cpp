@@ -185,9 +185,9 @@ private Q_SLOTS:
 
     // The program's icon is the application's, which a window manager shows
     // in each title bar and in the task bar or switcher beside it. It is read
-    // once, as the first window with a title bar is made; the frameless
+    // once, as the first window with a title bar is shown; the frameless
     // windows (the splash, which comes first, and the new-number dialog) read
-    // none.
+    // none and show none, also once the application has its icon.
     void programIconIsReadOnceWithTheFirstTitledWindow_data()
     {
         QTest::addColumn<QString>("window");
@@ -211,7 +211,7 @@ private Q_SLOTS:
             form = &program.aboutBox();
         else if (window == u"dialog"_s)
             form = &program.newNumberDialog();
-        form->load();
+        form->show();
         const QIcon icon = QApplication::windowIcon();
         QCOMPARE(!icon.isNull(), readsIcon);
         if (readsIcon) {
@@ -222,10 +222,18 @@ private Q_SLOTS:
             // The next window with a title bar shows the same icon, not read again.
             Form& next = window == u"main"_s ? static_cast<Form&>(program.aboutBox())
                                              : static_cast<Form&>(program.mainWindow());
-            next.load();
+            next.show();
             QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
             QCOMPARE(next.window()->windowIcon().cacheKey(), icon.cacheKey());
             next.unload();
+        } else {
+            // The first window with a title bar shown beside it sets the
+            // application's icon; the frameless window still shows none.
+            Form& titled = program.mainWindow();
+            titled.show();
+            QVERIFY(!QApplication::windowIcon().isNull());
+            QVERIFY(form->window()->windowIcon().isNull());
+            titled.unload();
         }
         form->unload();
     }

@@ -26,15 +26,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("guess");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("picture");
-        QTest::newRow("9 above") << 50 << 59 << u"Lower, but very close!"_s << int(SecretIsLower);
-        QTest::newRow("10 above") << 50 << 60 << u"Lower!"_s << int(SecretIsLower);
-        QTest::newRow("1 above") << 50 << 51 << u"Lower, but very close!"_s << int(SecretIsLower);
-        QTest::newRow("9 below") << 50 << 41 << u"Higher, but very close!"_s << int(SecretIsHigher);
-        QTest::newRow("10 below") << 50 << 40 << u"Higher!"_s << int(SecretIsHigher);
-        QTest::newRow("far below") << 999 << 1 << u"Higher!"_s << int(SecretIsHigher);
+        QTest::newRow("9 above") << 50 << 59 << u"Lower, but very close!"_s
+                                 << hintPicture::downArrow;
+        QTest::newRow("10 above") << 50 << 60 << u"Lower!"_s << hintPicture::downArrow;
+        QTest::newRow("1 above") << 50 << 51 << u"Lower, but very close!"_s
+                                 << hintPicture::downArrow;
+        QTest::newRow("9 below") << 50 << 41 << u"Higher, but very close!"_s
+                                 << hintPicture::upArrow;
+        QTest::newRow("10 below") << 50 << 40 << u"Higher!"_s << hintPicture::upArrow;
+        QTest::newRow("far below") << 999 << 1 << u"Higher!"_s << hintPicture::upArrow;
         QTest::newRow("empty entry, small secret")
-            << 9 << 0 << u"Higher, but very close!"_s << int(SecretIsHigher);
-        QTest::newRow("empty entry, secret 10") << 10 << 0 << u"Higher!"_s << int(SecretIsHigher);
+            << 9 << 0 << u"Higher, but very close!"_s << hintPicture::upArrow;
+        QTest::newRow("empty entry, secret 10") << 10 << 0 << u"Higher!"_s << hintPicture::upArrow;
     }
     void hint()
     {

@@ -52,6 +52,9 @@ enum class Fault {
 };
 
 const QByteArray timerOffListHidden("[Settings]\nTimer=off\nList Guesses=True\n");
+// The store reads a settings file of up to 64 KiB; anything larger is no
+// settings file of ours.
+constexpr qsizetype largestSettingsFile = 64 * 1024;
 
 // What is in a place, without following a link: enough to tell that nothing was touched.
 struct PathState {
@@ -397,12 +400,11 @@ private Q_SLOTS:
             << Fault::HugeRandom << QByteArray() << none << true << true
             << QByteArray("[Settings]\nTimer=off\nList%20Guesses=False\n");
         QTest::newRow("text larger than the store reads")
-            << Fault::None
-            << timerOffListHidden + QByteArray(IniSettingsStore::MaxFileSize, ';') + '\n'
+            << Fault::None << timerOffListHidden + QByteArray(largestSettingsFile, ';') + '\n'
             << none << true << true << QByteArray("[Settings]\nTimer=off\nList%20Guesses=False\n");
         const QByteArray largest =
             timerOffListHidden + ';' +
-            QByteArray(IniSettingsStore::MaxFileSize - timerOffListHidden.size() - 2, 'x') + '\n';
+            QByteArray(largestSettingsFile - timerOffListHidden.size() - 2, 'x') + '\n';
         QTest::newRow("text as large as the store reads")
             << Fault::None << largest << none << false << false
             << QByteArray(largest).replace("Timer=off", "Timer=on");

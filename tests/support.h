@@ -201,6 +201,18 @@ inline QStringList items(const QListWidget* list)
     return texts;
 }
 
+// The hint pictures by their index in the main window's image list, which
+// shownPicture() gives: a question mark before the first hint, an up arrow
+// when the number is higher, a down arrow when it is lower, an exclamation
+// mark when the game is over.
+namespace hintPicture
+{
+constexpr int questionMark = 1;
+constexpr int upArrow = 2;
+constexpr int downArrow = 3;
+constexpr int exclamationMark = 4;
+} // namespace hintPicture
+
 // Which of the four hint pictures the hint image shows; 0 when none of them.
 inline int shownPicture(const Form1& main)
 {

@@ -15,6 +15,7 @@
 
 #include <QFontMetricsF>
 #include <QSet>
+#include <cmath>
 
 namespace
 {
@@ -299,7 +300,10 @@ private Q_SLOTS:
     // windows are exactly as designed.
     void designSizeAsDesigned()
     {
-        QCOMPARE(QApplication::font(), twips::designFont());
+        // The design's font: a small sans-serif face of 8 points.
+        QCOMPARE(QApplication::font().pointSizeF(), 8.0);
+        QCOMPARE(QApplication::font().families().value(0), u"MS Sans Serif"_s);
+        QCOMPARE(QApplication::font().styleHint(), QFont::SansSerif);
         QCOMPARE(twips::scale(), 1.0);
         test = std::make_unique<TestProgram>();
         test->program->start();
@@ -320,24 +324,31 @@ private Q_SLOTS:
     void windowsGrowWithTheText_data()
     {
         QTest::addColumn<int>("points");
-        QTest::newRow("7") << 7;
-        QTest::newRow("12") << 12;
-        QTest::newRow("16") << 16;
+        // How much larger than at the design's 8 points: about as much as the
+        // text, never smaller.
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        QTest::newRow("7") << 7 << 1.0 << 1.0;
+        QTest::newRow("12") << 12 << 1.35 << 1.65;
+        QTest::newRow("16") << 16 << 1.8 << 2.2;
     }
     void windowsGrowWithTheText()
     {
         QFETCH(int, points);
+        QFETCH(double, least);
+        QFETCH(double, most);
         const QFont font = designFontAt(points);
         useWindowFont(font);
-        const double scale = twips::scaleFor(font, twips::designFont());
-        QCOMPARE(twips::scale(), scale);
+        const double scale = twips::scale();
+        QVERIFY2(scale >= least && scale <= most, qPrintable(QString::number(scale)));
+        // Every size of the design at that one scale: 15 twips to the pixel,
+        // rounded to the nearest.
+        const auto pixels = [scale](int twips) { return int(std::lround(twips * scale / 15)); };
         test = std::make_unique<TestProgram>();
         Form1& form = test->showMain();
-        QCOMPARE(form.window()->client()->size(),
-                 QSize(twips::toPixels(3705, scale), twips::toPixels(2130, scale)));
+        QCOMPARE(form.window()->client()->size(), QSize(pixels(3705), pixels(2130)));
         QCOMPARE(control<QPushButton>(form, u"guess")->geometry(),
-                 QRect(twips::toPixels(2640, scale), twips::toPixels(1500, scale),
-                       twips::toPixels(975, scale), twips::toPixels(375, scale)));
+                 QRect(pixels(2640), pixels(1500), pixels(975), pixels(375)));
         const QImage shown = control<QLabel>(form, u"hintImg")
                                  ->pixmap()
                                  .toImage()

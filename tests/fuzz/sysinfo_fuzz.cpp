@@ -34,6 +34,8 @@ namespace
 
 const std::string toolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string folderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+// GetKeyValue reads a value into a buffer of 1024 characters.
+const std::uint32_t valueBuffer = 1024;
 
 struct Input {
     const std::uint8_t* data;
@@ -68,9 +70,9 @@ std::uint32_t typeFrom(std::uint8_t selector)
     // Mostly the types the program knows.
     switch (selector % 4) {
     case 0:
-        return RegSz;
+        return winapi::RegSz;
     case 1:
-        return RegDword;
+        return winapi::RegDword;
     default:
         return selector;
     }
@@ -86,29 +88,29 @@ void checkValue(const FakeRegistry::Value& value, const std::string& before)
     bool found = false;
     bool threw = false;
     try {
-        found = GetKeyValue(registry, HkeyLocalMachine, toolKey, "PATH", text);
+        found = GetKeyValue(registry, winapi::HkeyLocalMachine, toolKey, "PATH", text);
     } catch (const std::runtime_error&) {
         threw = true;
     }
     FUZZ_CHECK(registry.openKeys.empty() && registry.badCloses == 0);
-    FUZZ_CHECK(text.size() <= ValueBufferSize || text == before);
+    FUZZ_CHECK(text.size() <= valueBuffer || text == before);
 
     const auto stored = static_cast<std::uint32_t>(value.bytes.size());
-    if (!value.reportedSize && stored > ValueBufferSize) {
+    if (!value.reportedSize && stored > valueBuffer) {
         FUZZ_CHECK(!threw && !found && text.empty());
         return;
     }
-    const std::uint32_t size = std::min(value.reportedSize.value_or(stored), ValueBufferSize);
+    const std::uint32_t size = std::min(value.reportedSize.value_or(stored), valueBuffer);
     FUZZ_CHECK(threw == (size == 0));
     if (threw)
         return;
     FUZZ_CHECK(found);
-    std::string buffer(ValueBufferSize, '\0');
-    std::copy_n(value.bytes.begin(), std::min(stored, ValueBufferSize), buffer.begin());
+    std::string buffer(valueBuffer, '\0');
+    std::copy_n(value.bytes.begin(), std::min(stored, valueBuffer), buffer.begin());
     const std::size_t keep = buffer[size - 1] == '\0' ? size - 1 : size;
-    if (value.type == RegSz) {
+    if (value.type == winapi::RegSz) {
         FUZZ_CHECK(text == buffer.substr(0, keep));
-    } else if (value.type == RegDword) {
+    } else if (value.type == winapi::RegDword) {
         std::uint32_t number = 0;
         for (std::size_t i = 0; i < std::min<std::size_t>(keep, 4); ++i)
             number |= std::uint32_t(static_cast<unsigned char>(buffer[i])) << (8 * i);
@@ -156,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The tool is where the second value says, whatever that is.
         std::string folderText;
         try {
-            if (GetKeyValue(registry, HkeyLocalMachine, folderKey, "MSINFO", folderText))
+            if (GetKeyValue(registry, winapi::HkeyLocalMachine, folderKey, "MSINFO", folderText))
                 files.files.insert(folderText + "\\MSINFO32.EXE");
         } catch (const std::runtime_error&) {
         }

@@ -23,13 +23,32 @@
 namespace sysinfo::fakes
 {
 
+// The registry's values as Windows defines them (winreg.h, winnt.h,
+// winerror.h): what a real registry takes and answers, whatever the program
+// calls them.
+namespace winapi
+{
+inline constexpr std::uint32_t HkeyCurrentUser = 0x80000001u;
+inline constexpr std::uint32_t HkeyLocalMachine = 0x80000002u;
+inline constexpr std::uint32_t KeyRead = 0x20019u; // KEY_READ: query, enumerate, notify
+inline constexpr std::uint32_t RegSz = 1;
+inline constexpr std::uint32_t RegExpandSz = 2;
+inline constexpr std::uint32_t RegBinary = 3;
+inline constexpr std::uint32_t RegDword = 4;
+inline constexpr RegStatus ErrorSuccess = 0;
+inline constexpr RegStatus ErrorFileNotFound = 2;
+inline constexpr RegStatus ErrorAccessDenied = 5;
+inline constexpr RegStatus ErrorInvalidHandle = 6;
+inline constexpr RegStatus ErrorMoreData = 234;
+} // namespace winapi
+
 // A registry made of a table: (key, value name) -> (type, bytes), all under HKEY_LOCAL_MACHINE.
-// Queries behave as Windows does: a value larger than the caller's buffer gives StatusMoreData.
+// Queries behave as Windows does: a value larger than the caller's buffer gives ERROR_MORE_DATA.
 class FakeRegistry : public Registry
 {
 public:
     struct Value {
-        std::uint32_t type = RegSz;
+        std::uint32_t type = winapi::RegSz;
         std::vector<unsigned char> bytes;
         // When set, reported as the size with success even if it disagrees with the bytes, as a
         // misbehaving registry might; only as many bytes as fit the buffer are written.
@@ -56,7 +75,7 @@ public:
         std::vector<unsigned char> bytes(text.begin(), text.end());
         if (terminated)
             bytes.push_back(0);
-        return set(key, name, {RegSz, std::move(bytes), std::nullopt});
+        return set(key, name, {winapi::RegSz, std::move(bytes), std::nullopt});
     }
 
     // A key that exists without the value asked for.
@@ -67,7 +86,7 @@ public:
     }
 
     // Opening key fails with status, whatever it holds.
-    FakeRegistry& failOpen(const std::string& key, RegStatus status = StatusAccessDenied)
+    FakeRegistry& failOpen(const std::string& key, RegStatus status = winapi::ErrorAccessDenied)
     {
         openFailures_[key] = status;
         return *this;
@@ -79,11 +98,11 @@ public:
         opens.push_back({root, path, access});
         if (const auto failure = openFailures_.find(path); failure != openFailures_.end())
             return failure->second;
-        if (root != HkeyLocalMachine || keys_.count(path) == 0)
-            return StatusFileNotFound;
+        if (root != winapi::HkeyLocalMachine || keys_.count(path) == 0)
+            return winapi::ErrorFileNotFound;
         key = nextKey_++;
         openKeys[key] = path;
-        return StatusSuccess;
+        return winapi::ErrorSuccess;
     }
 
     RegStatus queryValue(RegKey key, const std::string& name, std::uint32_t& type,
@@ -91,32 +110,32 @@ public:
     {
         const auto open = openKeys.find(key);
         if (open == openKeys.end())
-            return StatusInvalidHandle;
+            return winapi::ErrorInvalidHandle;
         const auto found = values_.find({open->second, name});
         if (found == values_.end())
-            return StatusFileNotFound;
+            return winapi::ErrorFileNotFound;
         const Value& value = found->second;
         const auto stored = static_cast<std::uint32_t>(value.bytes.size());
         type = value.type;
         if (!value.reportedSize && stored > size) {
             size = stored;
-            return StatusMoreData;
+            return winapi::ErrorMoreData;
         }
         // An empty vector may have no storage at all, which memcpy must not be given.
         if (data != nullptr && stored > 0)
             std::memcpy(data, value.bytes.data(), std::min(stored, size));
         size = value.reportedSize.value_or(stored);
-        return StatusSuccess;
+        return winapi::ErrorSuccess;
     }
 
     RegStatus closeKey(RegKey key) override
     {
         if (openKeys.erase(key) == 0) {
             ++badCloses;
-            return StatusInvalidHandle;
+            return winapi::ErrorInvalidHandle;
         }
         ++closes;
-        return StatusSuccess;
+        return winapi::ErrorSuccess;
     }
 
     std::vector<OpenCall> opens;
@@ -143,7 +162,7 @@ public:
     {
         opens.push_back({root, path, access});
         const RegStatus status = inner_.openKey(root, path, access, key);
-        if (status == StatusSuccess) {
+        if (status == winapi::ErrorSuccess) {
             ++openedKeys;
             held.insert(key);
         }
@@ -161,7 +180,7 @@ public:
     RegStatus closeKey(RegKey key) override
     {
         const RegStatus status = inner_.closeKey(key);
-        if (held.erase(key) == 0 || status != StatusSuccess)
+        if (held.erase(key) == 0 || status != winapi::ErrorSuccess)
             ++badCloses;
         else
             ++closes;

@@ -31,6 +31,7 @@ using sysinfo::fakes::FakeFileTest;
 using sysinfo::fakes::FakeLauncher;
 using sysinfo::fakes::FakeRegistry;
 using sysinfo::fakes::RecordingRegistry;
+namespace winapi = sysinfo::fakes::winapi;
 
 const std::string MsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string MsinfoValue = "PATH";
@@ -38,9 +39,8 @@ const std::string LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 const std::string LocationValue = "MSINFO";
 const std::string Unavailable = "System Information Is Unavailable At This Time";
 
-const std::uint32_t HkeyCurrentUser = 0x80000001u;
-const std::uint32_t RegExpandSz = 2;
-const std::uint32_t RegBinary = 3;
+// GetKeyValue reads a value into a buffer of 1024 characters.
+const std::size_t valueBuffer = 1024;
 
 std::vector<unsigned char> bytes(const std::string& text)
 {
@@ -59,8 +59,8 @@ std::vector<unsigned char> terminated(const std::string& text)
 void checkKeysHandled(const FakeRegistry& registry)
 {
     for (const FakeRegistry::OpenCall& open : registry.opens) {
-        CHECK_EQ(open.root, sysinfo::HkeyLocalMachine);
-        CHECK_EQ(open.access, sysinfo::KeyRead);
+        CHECK_EQ(open.root, winapi::HkeyLocalMachine);
+        CHECK_EQ(open.access, winapi::KeyRead);
     }
     CHECK(registry.openKeys.empty());
     CHECK_EQ(registry.badCloses, 0);
@@ -69,7 +69,7 @@ void checkKeysHandled(const FakeRegistry& registry)
 void checkKeysHandled(const RecordingRegistry& registry)
 {
     for (const FakeRegistry::OpenCall& open : registry.opens)
-        CHECK_EQ(open.access, sysinfo::KeyRead);
+        CHECK_EQ(open.access, winapi::KeyRead);
     CHECK(registry.held.empty());
     CHECK_EQ(registry.closes, registry.openedKeys);
     CHECK_EQ(registry.badCloses, 0);
@@ -163,37 +163,38 @@ void testGetKeyValue()
     const std::string full1024(1024, 'y');
     using V = FakeRegistry::Value;
     const std::vector<ValueCase> cases = {
-        {"text ending in a zero byte loses it", V{sysinfo::RegSz, terminated("C:\\a b\\t.exe"), {}},
+        {"text ending in a zero byte loses it", V{winapi::RegSz, terminated("C:\\a b\\t.exe"), {}},
          true, "C:\\a b\\t.exe"},
-        {"text without a zero byte is kept whole", V{sysinfo::RegSz, bytes("C:\\t.exe"), {}}, true,
+        {"text without a zero byte is kept whole", V{winapi::RegSz, bytes("C:\\t.exe"), {}}, true,
          "C:\\t.exe"},
         {"only the last of two zero bytes is dropped",
-         V{sysinfo::RegSz, bytes(std::string("ab\0\0", 4)), {}}, true, std::string("ab\0", 3)},
+         V{winapi::RegSz, bytes(std::string("ab\0\0", 4)), {}}, true, std::string("ab\0", 3)},
         {"an inner zero byte does not end the text",
-         V{sysinfo::RegSz, bytes(std::string("a\0b", 3)), {}}, true, std::string("a\0b", 3)},
-        {"a lone zero byte is empty text", V{sysinfo::RegSz, {0}, {}}, true, ""},
-        {"text filling the buffer exactly", V{sysinfo::RegSz, terminated(exact1023), {}}, true,
+         V{winapi::RegSz, bytes(std::string("a\0b", 3)), {}}, true, std::string("a\0b", 3)},
+        {"a lone zero byte is empty text", V{winapi::RegSz, {0}, {}}, true, ""},
+        {"text filling the buffer exactly", V{winapi::RegSz, terminated(exact1023), {}}, true,
          exact1023},
-        {"text of buffer size without a zero byte", V{sysinfo::RegSz, bytes(full1024), {}}, true,
+        {"text of buffer size without a zero byte", V{winapi::RegSz, bytes(full1024), {}}, true,
          full1024},
-        {"number 42", V{sysinfo::RegDword, {0x2A, 0, 0, 0}, {}}, true, "42"},
-        {"number 0", V{sysinfo::RegDword, {0, 0, 0, 0}, {}}, true, "0"},
-        {"numbers are little-endian", V{sysinfo::RegDword, {0x01, 0x02, 0x03, 0x04}, {}}, true,
+        {"number 42", V{winapi::RegDword, {0x2A, 0, 0, 0}, {}}, true, "42"},
+        {"number 0", V{winapi::RegDword, {0, 0, 0, 0}, {}}, true, "0"},
+        {"numbers are little-endian", V{winapi::RegDword, {0x01, 0x02, 0x03, 0x04}, {}}, true,
          "67305985"},
-        {"number 256 ending in zero bytes", V{sysinfo::RegDword, {0x00, 0x01, 0x00, 0x00}, {}},
-         true, "256"},
-        {"number with the top bit set is unsigned", V{sysinfo::RegDword, {0, 0, 0, 0x80}, {}}, true,
+        {"number 256 ending in zero bytes", V{winapi::RegDword, {0x00, 0x01, 0x00, 0x00}, {}}, true,
+         "256"},
+        {"number with the top bit set is unsigned", V{winapi::RegDword, {0, 0, 0, 0x80}, {}}, true,
          "2147483648"},
-        {"largest number", V{sysinfo::RegDword, {0xFF, 0xFF, 0xFF, 0xFF}, {}}, true, "4294967295"},
+        {"largest number", V{winapi::RegDword, {0xFF, 0xFF, 0xFF, 0xFF}, {}}, true, "4294967295"},
         {"expandable text leaves the text as it was",
-         V{RegExpandSz, terminated("%SystemRoot%\\x.exe"), {}}, true, "as it was"},
-        {"binary value leaves the text as it was", V{RegBinary, {1, 2, 3}, {}}, true, "as it was"},
+         V{winapi::RegExpandSz, terminated("%SystemRoot%\\x.exe"), {}}, true, "as it was"},
+        {"binary value leaves the text as it was", V{winapi::RegBinary, {1, 2, 3}, {}}, true,
+         "as it was"},
         {"value larger than the buffer is not read",
-         V{sysinfo::RegSz, bytes(std::string(1025, 'z')), {}}, false, ""},
+         V{winapi::RegSz, bytes(std::string(1025, 'z')), {}}, false, ""},
         {"size claimed beyond the buffer reads only the buffer",
-         V{sysinfo::RegSz, bytes(full1024), 4096u}, true, full1024},
+         V{winapi::RegSz, bytes(full1024), 4096u}, true, full1024},
         {"size claimed below the data reads only that size",
-         V{sysinfo::RegSz, terminated("abcdef"), 3u}, true, "abc"},
+         V{winapi::RegSz, terminated("abcdef"), 3u}, true, "abc"},
         {"missing value", std::nullopt, false, ""},
     };
 
@@ -205,7 +206,7 @@ void testGetKeyValue()
             else
                 registry.addKey(MsinfoKey);
             std::string text = "as it was";
-            CHECK_EQ(sysinfo::GetKeyValue(registry, sysinfo::HkeyLocalMachine, MsinfoKey,
+            CHECK_EQ(sysinfo::GetKeyValue(registry, winapi::HkeyLocalMachine, MsinfoKey,
                                           MsinfoValue, text),
                      c.expected);
             CHECK_EQ(text, c.expectedText);
@@ -216,13 +217,13 @@ void testGetKeyValue()
     }
 
     harness::run("GetKeyValue: a value of size 0 throws and the key is still closed", [] {
-        for (const std::uint32_t type : {sysinfo::RegSz, sysinfo::RegDword}) {
+        for (const std::uint32_t type : {winapi::RegSz, winapi::RegDword}) {
             FakeRegistry registry;
             registry.set(MsinfoKey, MsinfoValue, {type, {}, {}});
             std::string text;
             bool threw = false;
             try {
-                sysinfo::GetKeyValue(registry, sysinfo::HkeyLocalMachine, MsinfoKey, MsinfoValue,
+                sysinfo::GetKeyValue(registry, winapi::HkeyLocalMachine, MsinfoKey, MsinfoValue,
                                      text);
             } catch (const std::runtime_error&) {
                 threw = true;
@@ -239,12 +240,12 @@ void testGetKeyValue()
         std::function<void(FakeRegistry&)> arrange;
     };
     const std::vector<OpenCase> openCases = {
-        {"missing key", sysinfo::HkeyLocalMachine, [](FakeRegistry&) {}},
-        {"access denied", sysinfo::HkeyLocalMachine,
+        {"missing key", winapi::HkeyLocalMachine, [](FakeRegistry&) {}},
+        {"access denied", winapi::HkeyLocalMachine,
          [](FakeRegistry& r) {
              r.setText(MsinfoKey, MsinfoValue, "C:\\t.exe").failOpen(MsinfoKey);
          }},
-        {"key under another root", HkeyCurrentUser,
+        {"key under another root", winapi::HkeyCurrentUser,
          [](FakeRegistry& r) { r.setText(MsinfoKey, MsinfoValue, "C:\\t.exe"); }},
     };
     for (const OpenCase& c : openCases) {
@@ -258,7 +259,7 @@ void testGetKeyValue()
             if (!registry.opens.empty()) {
                 CHECK_EQ(registry.opens[0].root, c.root);
                 CHECK_EQ(registry.opens[0].path, MsinfoKey);
-                CHECK_EQ(registry.opens[0].access, sysinfo::KeyRead);
+                CHECK_EQ(registry.opens[0].access, winapi::KeyRead);
             }
             CHECK_EQ(registry.closes, 0);
             CHECK_EQ(registry.badCloses, 0);
@@ -391,7 +392,7 @@ void testStartSysInfo()
          true},
         {"first value of size 0",
          [&](FakeRegistry& r) {
-             r.set(MsinfoKey, MsinfoValue, {sysinfo::RegSz, {}, {}});
+             r.set(MsinfoKey, MsinfoValue, {winapi::RegSz, {}, {}});
              second(r);
          },
          withTool,
@@ -401,7 +402,7 @@ void testStartSysInfo()
          true},
         {"first value of another type starts nothing",
          [&](FakeRegistry& r) {
-             r.set(MsinfoKey, MsinfoValue, {RegExpandSz, terminated("C:\\t.exe"), {}});
+             r.set(MsinfoKey, MsinfoValue, {winapi::RegExpandSz, terminated("C:\\t.exe"), {}});
              second(r);
          },
          withTool,
@@ -411,7 +412,7 @@ void testStartSysInfo()
          true},
         {"size claimed beyond the buffer starts the buffer's text",
          [&](FakeRegistry& r) {
-             r.set(MsinfoKey, MsinfoValue, {sysinfo::RegSz, bytes(fullText), 100000u});
+             r.set(MsinfoKey, MsinfoValue, {winapi::RegSz, bytes(fullText), 100000u});
          },
          {},
          false,
@@ -608,7 +609,7 @@ void testPathRegistry()
                 for (const auto& [key, value] :
                      {std::pair{MsinfoKey, MsinfoValue}, std::pair{LocationKey, LocationValue}}) {
                     std::string text = "stale";
-                    CHECK(!sysinfo::GetKeyValue(registry, sysinfo::HkeyLocalMachine, key, value,
+                    CHECK(!sysinfo::GetKeyValue(registry, winapi::HkeyLocalMachine, key, value,
                                                 text));
                     CHECK_EQ(text, "");
                 }
@@ -627,23 +628,23 @@ void testPathRegistry()
             bool granted;
         };
         const std::vector<Access> masks = {
-            {sysinfo::KeyRead, true},
+            {winapi::KeyRead, true},
             {0x0001u /* query value */, true},
             {0x0002u /* set value */, false},
             {0x0004u /* create subkey */, false},
             {0x20006u /* write */, false},
             {0xF003Fu /* all access */, false},
-            {sysinfo::KeyRead | 0x0002u, false},
+            {winapi::KeyRead | 0x0002u, false},
         };
         for (const Access& access : masks) {
             sysinfo::RegKey key = 0;
             const sysinfo::RegStatus status =
-                registry.openKey(sysinfo::HkeyLocalMachine, MsinfoKey, access.mask, key);
+                registry.openKey(winapi::HkeyLocalMachine, MsinfoKey, access.mask, key);
             if (access.granted) {
-                CHECK_EQ(status, sysinfo::StatusSuccess);
-                CHECK_EQ(registry.closeKey(key), sysinfo::StatusSuccess);
+                CHECK_EQ(status, winapi::ErrorSuccess);
+                CHECK_EQ(registry.closeKey(key), winapi::ErrorSuccess);
             } else {
-                CHECK_EQ(status, sysinfo::StatusAccessDenied);
+                CHECK_EQ(status, winapi::ErrorAccessDenied);
             }
         }
     });
@@ -660,12 +661,12 @@ void testPathRegistry()
             bool found;
         };
         const std::vector<Lookup> lookups = {
-            {sysinfo::HkeyLocalMachine, MsinfoKey, MsinfoValue, true},
-            {sysinfo::HkeyLocalMachine, "software\\MICROSOFT\\shared tools\\msinfo", "path", true},
-            {HkeyCurrentUser, MsinfoKey, MsinfoValue, false},
-            {sysinfo::HkeyLocalMachine, MsinfoKey, "PATH2", false},
-            {sysinfo::HkeyLocalMachine, MsinfoKey + "\\Sub", MsinfoValue, false},
-            {sysinfo::HkeyLocalMachine, LocationKey, LocationValue, false},
+            {winapi::HkeyLocalMachine, MsinfoKey, MsinfoValue, true},
+            {winapi::HkeyLocalMachine, "software\\MICROSOFT\\shared tools\\msinfo", "path", true},
+            {winapi::HkeyCurrentUser, MsinfoKey, MsinfoValue, false},
+            {winapi::HkeyLocalMachine, MsinfoKey, "PATH2", false},
+            {winapi::HkeyLocalMachine, MsinfoKey + "\\Sub", MsinfoValue, false},
+            {winapi::HkeyLocalMachine, LocationKey, LocationValue, false},
         };
         for (const Lookup& lookup : lookups) {
             std::string text = "stale";
@@ -679,10 +680,10 @@ void testPathRegistry()
     harness::run("PathRegistry: a tool path longer than the buffer is not started", [&] {
         TempFolder temp;
         std::string nested;
-        while (nested.size() < sysinfo::ValueBufferSize)
+        while (nested.size() < valueBuffer)
             nested += std::string(200, 'd') + "/";
         const std::string tool = temp.file(nested + "hardinfo", executable);
-        CHECK(tool.size() >= sysinfo::ValueBufferSize);
+        CHECK(tool.size() >= valueBuffer);
         sysinfo::PathRegistry path((temp.path() / nested).string(), programs);
         CHECK_EQ(path.findTool().value_or("(none)"), tool);
         RecordingRegistry registry(path);

@@ -33,6 +33,7 @@ namespace
 {
 
 using sysinfo::fakes::RecordingRegistry;
+namespace winapi = sysinfo::fakes::winapi;
 
 const std::string Unavailable = "System Information Is Unavailable At This Time";
 
@@ -80,7 +81,7 @@ void checkKeysHandled(const RecordingRegistry& registry)
 {
     CHECK(!registry.opens.empty());
     for (const auto& open : registry.opens)
-        CHECK_EQ(open.access, sysinfo::KeyRead);
+        CHECK_EQ(open.access, static_cast<std::uint32_t>(KEY_READ));
     CHECK(registry.held.empty());
     CHECK_EQ(registry.closes, registry.openedKeys);
     CHECK_EQ(registry.badCloses, 0);
@@ -207,7 +208,7 @@ void valuesPhase(const std::string& key)
             auto system = sysinfo::makeSystemRegistry();
             RecordingRegistry registry(*system);
             std::string text = "as it was";
-            CHECK_EQ(sysinfo::GetKeyValue(registry, sysinfo::HkeyLocalMachine, key, c.value, text),
+            CHECK_EQ(sysinfo::GetKeyValue(registry, winapi::HkeyLocalMachine, key, c.value, text),
                      c.expected);
             CHECK_EQ(text, c.expectedText);
             CHECK_EQ(registry.openedKeys, 1);
@@ -219,7 +220,7 @@ void valuesPhase(const std::string& key)
         auto system = sysinfo::makeSystemRegistry();
         RecordingRegistry registry(*system);
         std::string text = "stale";
-        CHECK(!sysinfo::GetKeyValue(registry, sysinfo::HkeyLocalMachine, key + "\\Missing", "Text",
+        CHECK(!sysinfo::GetKeyValue(registry, winapi::HkeyLocalMachine, key + "\\Missing", "Text",
                                     text));
         CHECK_EQ(text, "");
         CHECK_EQ(registry.openedKeys, 0);
@@ -232,7 +233,7 @@ void valuesPhase(const std::string& key)
         std::string text;
         bool threw = false;
         try {
-            sysinfo::GetKeyValue(registry, sysinfo::HkeyLocalMachine, key, "Nothing", text);
+            sysinfo::GetKeyValue(registry, winapi::HkeyLocalMachine, key, "Nothing", text);
         } catch (const std::runtime_error&) {
             threw = true;
         }
