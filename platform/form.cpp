@@ -122,6 +122,12 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only these concern the window; the rest pass untouched, also while
+    // windows are being destroyed.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ApplicationFontChange && type != QEvent::Shortcut &&
+        type != QEvent::KeyPress)
+        return false;
     if (form_.window() != this)
         return false;
     // The windows' font is the application's: the scale follows it.
@@ -201,6 +207,9 @@ void Form::unload()
 
 void Form::silence(FormWindow& window)
 {
+    // An unloaded window, waiting to be deleted, may outlive its form: it
+    // looks at the application's events no more.
+    qApp->removeEventFilter(&window);
     for (QTimer* timer : window.findChildren<QTimer*>())
         timer->stop();
     window.setEnabled(false);
