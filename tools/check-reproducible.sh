@@ -13,7 +13,10 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 # Compiled afresh: no compiler cache stands in for the compiler here.
 unset CMAKE_CXX_COMPILER_LAUNCHER
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-again.XXXXXX")
+# Beside the first package, on the same file system: CPack counts the
+# package's Installed-Size with the sizes its folders have there, which differ
+# between file systems (a folder on ext4 has 4 KiB, on tmpfs far less).
+scratch=$(mktemp -d "$(dirname "$deb")/again.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT INT TERM
 
 # The source as it is in the work tree: what git has or would take.
