@@ -78,7 +78,9 @@ start() {
 }
 
 if $x; then
-    start xvfb Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset
+    # Without auto-repeat (-r): on a busy machine, a key that a test presses
+    # and lets go may stay down long enough for the server to repeat it.
+    start xvfb Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -r
     export DISPLAY=":$address" QT_QPA_PLATFORM=xcb
 fi
 if $wayland; then
