@@ -4,6 +4,8 @@
 #include "app/application.h"
 
 #include "applicationid.h"
+#include "platform/information.h"
+#include "platform/qttranslations.h"
 #include "platform/title.h"
 #include "platform/twips.h"
 #include "version.h"
@@ -12,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -46,8 +47,7 @@ void installTranslations(QApplication& app, const QLocale& locale)
     }
     // Qt's own texts (standard buttons, the text boxes' menus, the command
     // line's help), where the system has them.
-    installTranslator(app, locale, QStringLiteral("qtbase"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTranslator(app, locale, QStringLiteral("qtbase"), qtTranslationsFolder());
     // The program's, built in.
     installTranslator(app, locale, QStringLiteral("numbrel"), QStringLiteral(":/i18n"));
 }
@@ -173,7 +173,7 @@ void readCommandLine(const QApplication& app)
         const QString text = QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n') + license +
                              QLatin1Char('\n');
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        showInformation(text);
         std::exit(EXIT_SUCCESS);
     }
 }

@@ -36,8 +36,10 @@ function(numbrel_skip_moc_headers target)
 endfunction()
 
 target_precompile_headers(numbrel PRIVATE ${numbrel_qt_headers})
-target_precompile_headers(numbrel_app REUSE_FROM numbrel)
-numbrel_skip_moc_headers(numbrel_app)
+if(NUMBREL_SHARED_PCH)
+    target_precompile_headers(numbrel_app REUSE_FROM numbrel)
+    numbrel_skip_moc_headers(numbrel_app)
+endif()
 
 # moc reads the program's own sources only, none generated at build time:
 # it need not wait for the libraries a target uses to be built first.
@@ -48,7 +50,12 @@ set_target_properties(numbrel numbrel_app PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
 # them to use with
 #     target_precompile_headers(<test> REUSE_FROM <name>)
 # Made in the tests' folder, so that it is compiled exactly like them.
+# Where the programs cannot share precompiled headers (NUMBREL_SHARED_PCH),
+# the tests compile without.
 function(numbrel_test_headers name)
+    if(NOT NUMBREL_SHARED_PCH)
+        return()
+    endif()
     # A target needs a file to compile besides the headers.
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "// Carries the precompiled headers.\n")
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
@@ -64,6 +71,9 @@ endfunction()
 # numbrel_share_test_headers(<test> <headers>): <test> uses the headers
 # precompiled by the target <headers> made with numbrel_test_headers.
 function(numbrel_share_test_headers test headers)
+    if(NOT NUMBREL_SHARED_PCH)
+        return()
+    endif()
     target_precompile_headers(${test} REUSE_FROM ${headers})
 endfunction()
 

@@ -6,19 +6,26 @@
 # only. Paths are from the top of the source tree, wherever this is included.
 get_filename_component(numbrel_sysinfo_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
+# The system's own parts are in platform/<system>: NUMBREL_PLATFORM names it.
+if(WIN32)
+    set(NUMBREL_PLATFORM windows)
+else()
+    set(NUMBREL_PLATFORM linux)
+endif()
 set(numbrel_sysinfo_sources
     windows/about/sysinfo.cpp windows/about/sysinfo.h
-    platform/registry.h platform/launcher.h
-    platform/filetest.cpp platform/filetest.h
-    platform/sysinfoservices.cpp platform/sysinfoservices.h
+    platform/registry.h platform/launcher.h platform/filetest.h
+    platform/sysinfoservices.h
+    platform/${NUMBREL_PLATFORM}/filetest.cpp
+    platform/${NUMBREL_PLATFORM}/sysinfoservices.cpp
 )
 if(WIN32)
     list(APPEND numbrel_sysinfo_sources
-        platform/registry_windows.cpp platform/registry_windows.h
-        platform/launcher_windows.cpp platform/launcher_windows.h)
+        platform/windows/registry_windows.cpp platform/windows/registry_windows.h
+        platform/windows/launcher_windows.cpp platform/windows/launcher_windows.h)
 else()
     list(APPEND numbrel_sysinfo_sources
-        platform/registry_path.cpp platform/registry_path.h)
+        platform/linux/registry_path.cpp platform/linux/registry_path.h)
 endif()
 list(TRANSFORM numbrel_sysinfo_sources PREPEND "${numbrel_sysinfo_root}/")
 

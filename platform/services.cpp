@@ -4,7 +4,6 @@
 #include "platform/services.h"
 
 #include "platform/filetest.h"
-#include "platform/launcher_qt.h"
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/registry.h"
@@ -21,11 +20,9 @@ Services Services::system()
     Services services;
     services.messageBox = std::make_unique<QtMessageBox>();
     services.random = std::make_unique<StdRandomSource>();
-    services.settings = std::make_unique<IniSettingsStore>();
+    services.settings = makeUserSettings();
     services.registry = sysinfo::makeSystemRegistry();
-    // A Windows port starts the tool with sysinfo::WindowsLauncher
-    // (launcher_windows.h, built and run under wine by tests/wine) instead.
-    services.launcher = std::make_unique<sysinfo::QtLauncher>();
+    services.launcher = sysinfo::makeSystemLauncher();
     services.fileTest = sysinfo::makeSystemFileTest();
     return services;
 }

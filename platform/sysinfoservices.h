@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/filetest.h"
+#include "platform/launcher.h"
 #include "platform/registry.h"
 
 #include <memory>
@@ -11,10 +12,12 @@
 namespace sysinfo
 {
 
-// The real registry and file test of the running system. On Windows: the system registry and
-// GetFileAttributes. Elsewhere: PathRegistry over $PATH and std::filesystem. The launchers
-// are WindowsLauncher (launcher_windows.h) and, in the Qt program, QtLauncher.
+// The real registry, file test and launcher of the running system, each made by the system's
+// own folder. On Windows (platform/windows): the system registry, GetFileAttributes and
+// WindowsLauncher. On Linux (platform/linux): PathRegistry over $PATH, std::filesystem and,
+// in the Qt program, QtLauncher.
 std::unique_ptr<Registry> makeSystemRegistry();
 std::unique_ptr<FileTest> makeSystemFileTest();
+std::unique_ptr<Launcher> makeSystemLauncher();
 
 } // namespace sysinfo

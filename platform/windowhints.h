@@ -5,17 +5,22 @@
 
 class QWidget;
 
-// Tells the window manager what Qt has no words for: that a window stays out
-// of the task bar, and that a window without a border wants no title bar
-// either. Call it while the window is hidden, before it is shown. Where the
-// window system is not X11 it does nothing.
+// The window hints each system has its own way to give, in its own folder
+// (platform/linux, platform/windows).
+
+// Tells the window manager what Qt has no words for. On X11: that a window
+// stays out of the task bar, and that a window without a border wants no
+// title bar either; on Wayland and offscreen, nothing. On Windows: that a
+// framed window has a fixed border. Call it while the window is hidden,
+// before it is shown.
 void askWindowManager(QWidget& window, bool inTaskBar);
 
 // Where the compositor places the windows and no program may (Wayland),
 // makes a window a dialog of its owner, which the compositor then shows it
-// over. Call it while the window is hidden. Elsewhere it does nothing: the
-// window manager places the program's other windows by their own hints, with
-// no owner named.
+// over; on Windows, an owned window, which has no task-bar button of its own.
+// Call it while the window is hidden. On X11 it does nothing: the window
+// manager places the program's other windows by their own hints, with no
+// owner named.
 void keepOver(QWidget& window, const QWidget* owner);
 
 // Brings a shown window to the front and gives it the keyboard, where a

@@ -17,7 +17,7 @@
 
 #include "check.h"
 #include "platform/inifile.h"
-#include "platform/settingsstore.h"
+#include "platform/linux/inisettingsstore.h"
 #include "windows/main/options.h"
 
 #include <cstdint>

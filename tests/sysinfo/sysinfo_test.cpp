@@ -5,7 +5,7 @@
 // the system file test on real files, and PathRegistry on search paths built in temporary folders.
 
 #include "platform/filetest.h"
-#include "platform/registry_path.h"
+#include "platform/linux/registry_path.h"
 #include "platform/sysinfoservices.h"
 #include "tests/sysinfo/fakes.h"
 #include "tests/sysinfo/harness.h"

@@ -29,35 +29,17 @@ root=$(cd "$here/../.." && pwd)
 mkdir -p "$1/wine"
 out=$(cd "$1/wine" && pwd)
 
-# First executable among the candidates.
-first_executable() {
-    local candidate
-    for candidate in "$@"; do
-        if [ -n "$candidate" ] && [ -f "$candidate" ] && [ -x "$candidate" ]; then
-            echo "$candidate"
-            return 0
-        fi
-    done
-    return 1
-}
+. "$here/prefix.sh"
 
 cmake=${CMAKE:-$(command -v cmake || true)}
 [ -n "$cmake" ] || die "cmake not found"
 cxx=${MINGW_CXX:-$(command -v x86_64-w64-mingw32-g++ || true)}
 [ -n "$cxx" ] || die "x86_64-w64-mingw32-g++ not found"
-wine64=${WINE64:-$(first_executable "$(command -v wine64 || true)" /usr/lib/wine/wine64 \
-    /usr/lib/x86_64-linux-gnu/wine/wine64 /usr/lib64/wine/wine64 /opt/wine-stable/bin/wine64 ||
-    true)}
-[ -n "$wine64" ] || die "wine64 not found"
-wineserver=${WINESERVER:-$(first_executable "$(dirname "$wine64")/wineserver" \
-    "$(command -v wineserver || true)" || true)}
-[ -n "$wineserver" ] || die "wineserver not found"
+wine_find || die "wine64 or wineserver not found"
 say "compiler $cxx, wine $wine64, wineserver $wineserver"
 
 # A prefix of our own, without a display, without prompts to install Mono or Gecko.
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-wine.XXXXXX")
-export WINEPREFIX=$prefix WINELOADER=$wine64 WINESERVER=$wineserver WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
 cleanup() {
@@ -66,7 +48,7 @@ cleanup() {
     if [ -n "${boot:-}" ] && kill -0 "$boot" 2>/dev/null; then
         kill "$boot" 2>/dev/null || true
     fi
-    "$wineserver" -k >/dev/null 2>&1 || true
+    wine_stop
     if [ -n "${boot:-}" ]; then
         wait "$boot" 2>/dev/null || true
     fi
@@ -77,12 +59,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# One wineserver for the whole run: one that stops when idle between phases can drop the next
-# client that connects while it is stopping.
-say "starting a persistent wineserver"
-"$wineserver" -p
+say "starting a persistent wineserver for $prefix"
+wine_prefix "$prefix"
 say "initialising wine prefix $prefix (log: $out/wineboot.log)"
-"$wine64" wineboot -i >"$out/wineboot.log" 2>&1 &
+wine_boot "$out/wineboot.log" &
 boot=$!
 
 # One compile job: this runs beside other builds and tests, and wineboot takes longer anyway.

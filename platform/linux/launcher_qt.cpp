@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/launcher_qt.h"
+#include "platform/linux/launcher_qt.h"
+
+#include "platform/sysinfoservices.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,6 +20,16 @@ bool QtLauncher::startProgram(const std::string& path)
         return false;
     const QString program = QFile::decodeName(QByteArray::fromStdString(path));
     return QProcess::startDetached(program, QStringList());
+}
+
+} // namespace sysinfo
+
+namespace sysinfo
+{
+
+std::unique_ptr<Launcher> makeSystemLauncher()
+{
+    return std::make_unique<QtLauncher>();
 }
 
 } // namespace sysinfo

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/registry_path.h"
+#include "platform/linux/registry_path.h"
 
 #include <algorithm>
 #include <cctype>

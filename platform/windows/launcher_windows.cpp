@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/launcher_windows.h"
+#include "platform/windows/launcher_windows.h"
 
 #include <vector>
 #include <windows.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/settingsstore.h"
+#include "platform/linux/inisettingsstore.h"
 
 #include "platform/inifile.h"
 
@@ -271,4 +271,9 @@ void IniSettingsStore::write(const QString& application, const QString& section,
         return;
     replaceFile(folder.get(), name, *text,
                 file.state == StoredFile::State::Regular ? &file.status : nullptr, saveFault_);
+}
+
+std::unique_ptr<SettingsStore> makeUserSettings()
+{
+    return std::make_unique<IniSettingsStore>();
 }

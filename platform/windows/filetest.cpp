@@ -5,12 +5,7 @@
 
 #include "platform/sysinfoservices.h"
 
-#ifdef _WIN32
 #include <windows.h>
-#else
-#include <filesystem>
-#include <system_error>
-#endif
 
 namespace sysinfo
 {
@@ -25,14 +20,9 @@ public:
         // A zero byte would silently shorten the path.
         if (path.empty() || path.find('\0') != std::string::npos)
             return false;
-#ifdef _WIN32
         const DWORD attributes = GetFileAttributesA(path.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES &&
                (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-#else
-        std::error_code error;
-        return std::filesystem::is_regular_file(path, error);
-#endif
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/registry_windows.h"
+#include "platform/windows/registry_windows.h"
 
 #include <windows.h>
 
