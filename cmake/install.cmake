@@ -14,6 +14,12 @@ set(NUMBREL_SCREENSHOT docs/main-window.png)
 set(NUMBREL_SCREENSHOT_URL
     "https://raw.githubusercontent.com/tamblor/numbrel/main/${NUMBREL_SCREENSHOT}")
 
+# Windows has a setup program of its own.
+if(WIN32)
+    include(cmake/install-windows.cmake)
+    return()
+endif()
+
 # The game finds Qt where the system keeps it: no run path of its own (Qt's
 # project setup would add $ORIGIN/../lib).
 set_target_properties(numbrel_app PROPERTIES INSTALL_RPATH "")

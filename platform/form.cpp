@@ -60,7 +60,7 @@ QString controlName(QStringView array, int index)
 }
 
 FormWindow::FormWindow(Form& form, const FormDesign& design)
-    : QWidget(nullptr, design.flags), form_(form), client_(new QWidget(this))
+    : QWidget(nullptr, systemWindowFlags(design.flags)), form_(form), client_(new QWidget(this))
 {
     installAccessibleKinds();
     setAttribute(Qt::WA_DeleteOnClose, false);

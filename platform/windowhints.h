@@ -3,15 +3,21 @@
 
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 // The window hints each system has its own way to give, in its own folder
 // (platform/linux, platform/windows).
 
+// The flags a window of the given design is made with: on Windows, a framed
+// window of one size (all of the program's are) gets the thin border that
+// cannot be dragged, as Windows draws for dialogs. Elsewhere, the design's.
+Qt::WindowFlags systemWindowFlags(Qt::WindowFlags design);
+
 // Tells the window manager what Qt has no words for. On X11: that a window
 // stays out of the task bar, and that a window without a border wants no
-// title bar either; on Wayland and offscreen, nothing. On Windows: that a
-// framed window has a fixed border. Call it while the window is hidden,
+// title bar either; elsewhere, nothing. Call it while the window is hidden,
 // before it is shown.
 void askWindowManager(QWidget& window, bool inTaskBar);
 

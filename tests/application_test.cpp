@@ -5,10 +5,10 @@
 // know it by, and the translations that follow the locale.
 
 #include "app/application.h"
+#include "platform/qttranslations.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -50,6 +50,9 @@ private Q_SLOTS:
     // its icon and AppStream metadata, by the desktop file name.
     void desktopFileNameNamesTheInstalledFiles()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no desktop entries");
+#endif
         setUpApplication(*qApp, english);
         const QString name = QGuiApplication::desktopFileName();
         // Published in the installed files' names: it never changes.
@@ -103,8 +106,7 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("NewNumber", "Hard(0-999)"), item);
         if (cancel.isEmpty())
             return; // the system may have Qt's French
-        const QString qtGerman =
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s;
+        const QString qtGerman = qtTranslationsFolder() + u"/qtbase_de.qm"_s;
         if (!QFile::exists(qtGerman))
             QSKIP("Qt's own German translation is not installed");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);

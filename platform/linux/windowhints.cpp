@@ -45,6 +45,11 @@ std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection,
 
 } // namespace
 
+Qt::WindowFlags systemWindowFlags(Qt::WindowFlags design)
+{
+    return design;
+}
+
 void askWindowManager(QWidget& window, bool inTaskBar)
 {
     // The offscreen platform may offer the interface without a connection.

@@ -33,6 +33,7 @@ wine_find() {
 }
 
 wine_prefix() {
+    mkdir -p "$1"
     WINEPREFIX=$1 WINELOADER=$wine64 WINESERVER=$wineserver WINEDEBUG=${WINEDEBUG:--all}
     export WINEPREFIX WINELOADER WINESERVER WINEDEBUG
     export WINEDLLOVERRIDES="mscoree,mshtml="
