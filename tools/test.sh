@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Tamblor
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Numbrel needs, builds it twice (plain, and with the address
-# and undefined-behaviour sanitizers) and runs every test headless: the
-# Windows system-information tests under wine, the desktop tests under a
+# and undefined-behaviour sanitizers) and runs every test headless: the game
+# built for Windows, its tests, setup program and a game under wine
+# (tools/windows.sh), the desktop tests under a
 # private X server, a Wayland compositor and a screen reader, the fuzz targets
 # under libFuzzer; then packs the game for Debian, checks the package as a
 # distribution would, installs it, starts the game from its menu entry and
@@ -105,9 +106,15 @@ plain_build() {
 }
 stage build "Plain build" plain_build "$@"
 
-# Beside the rest: the Windows build, the desktop tests and the package.
-beside wine "Windows build under wine" ctest --test-dir build/tests/sysinfo \
-    -R '^sysinfo_wine$' --no-tests=error --output-on-failure
+# Beside the rest: Windows, the desktop tests and the package. For Windows,
+# the System Info lookup on its own, then the whole game: built with Qt for
+# Windows (made once per machine), its tests run under wine, its setup
+# program made, installed, played and uninstalled (tools/windows.sh).
+windows() {
+    ctest --test-dir build/tests/sysinfo -R '^sysinfo_wine$' --no-tests=error --output-on-failure
+    sh tools/windows.sh build-windows
+}
+beside wine "Windows, under wine" windows
 beside desktop "Desktop tests on X11" ctest --test-dir build/tests/desktop \
     -R '^desktop$' --no-tests=error --output-on-failure
 beside wayland "Desktop test on Wayland" ctest --test-dir build/tests/desktop \

@@ -38,8 +38,9 @@ wine_prefix() {
     export WINEPREFIX WINELOADER WINESERVER WINEDEBUG
     export WINEDLLOVERRIDES="mscoree,mshtml="
     # One wineserver for the whole run: one that stops when idle between
-    # steps can drop the next client that connects while it is stopping.
-    "$wineserver" -p
+    # steps can drop the next client that connects while it is stopping. It
+    # writes nowhere, as it outlives the caller's output.
+    "$wineserver" -p > /dev/null 2>&1
 }
 
 wine_boot() {

@@ -13,8 +13,8 @@
 // Started programs are copies of markme.exe, which leave their mark in the folder named by
 // NUMBREL_MARK_DIR.
 
-#include "platform/windows/launcher_windows.h"
 #include "platform/sysinfoservices.h"
+#include "platform/windows/launcher_windows.h"
 #include "tests/sysinfo/fakes.h"
 #include "tests/sysinfo/harness.h"
 #include "windows/about/sysinfo.h"

@@ -1,0 +1,158 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tamblor
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game for 64-bit Windows, built here with mingw-w64 and tested under
+# wine: the test command's Windows stage, and the way to make the setup
+# program from Linux.
+#
+#   tools/windows.sh [BUILD]          builds, tests and packs, in BUILD
+#                                     (build-windows)
+#   tools/windows.sh --package BUILD  builds and packs only
+#
+# 1. Qt for Windows, built once per machine and kept (tools/qt-windows.sh).
+# 2. The game and its offscreen test suites, one static .exe each.
+# 3. The suites under wine, through ctest, in a wine prefix of their own.
+# 4. The setup program and the zip (cmake/install-windows.cmake):
+#    BUILD/numbrel-<version>-win64-setup.exe and BUILD/numbrel-<version>-win64.zip.
+# 5. The program and the zip built again in another folder, without the
+#    compiler cache: they must be the same to the byte.
+# 6. The desktop test under wine (tests/wine/desktop_test.py): the setup
+#    installed silently, a whole game played with keys, the settings in the
+#    registry, and the uninstaller.
+# The files' times are those of the last commit, or SOURCE_DATE_EPOCH.
+set -eu
+cd "$(dirname "$0")/.."
+say() { echo "windows.sh: $*"; }
+source=$PWD
+package_only=false
+if [ "${1:-}" = --package ]; then
+    package_only=true
+    shift
+fi
+build=${1:-build-windows}
+
+# The Windows build is made and tested on Debian 12, whose Qt is built for
+# Windows. On Debian 13 (where the test command's Debian 13 stage runs it
+# too) the stage says so and ends: the program for Windows would be the
+# same, for an hour more of processor time.
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$codename" != bookworm ] && [ -z "${NUMBREL_WINDOWS_ANYWHERE:-}" ]; then
+    say "skipped on Debian '$codename': the Windows build is made on Debian 12 (bookworm)"
+    exit 0
+fi
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) ||
+        { echo "windows.sh: no commit to date the files by; set SOURCE_DATE_EPOCH" >&2; exit 1; }
+fi
+export SOURCE_DATE_EPOCH
+
+# The builds yield to whatever runs beside them: the test command's desktop
+# tests watch the clock.
+qt=$(nice -n 10 sh tools/qt-windows.sh)
+say "Qt for Windows: $qt"
+
+# configure FOLDER [OPTION...]: the Windows build in FOLDER. Qt's toolchain
+# file finds the Windows Qt and the host's Qt tools; it hands over to the
+# project's mingw-w64 one, with the compiler that has POSIX threads, as Qt's.
+configure() {
+    folder=$1
+    shift
+    cmake -S "$source" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix \
+        -DNUMBREL_TOOLS=OFF \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="sh;$source/tests/wine/qtest.sh" "$@"
+}
+
+launcher=""
+if command -v ccache > /dev/null; then
+    launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+say "building the game and its tests in $build"
+configure "$build" $launcher > "$build/configure.log" 2>&1 || {
+    cat "$build/configure.log"
+    exit 1
+}
+nice -n 10 cmake --build "$build" --parallel "$(nproc)"
+
+pack() { # FOLDER
+    (cd "$1" && cpack > cpack.log 2>&1) || {
+        cat "$1/cpack.log"
+        return 1
+    }
+}
+say "packing"
+pack "$build"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup=$build/numbrel-$version-win64-setup.exe
+zip=$build/numbrel-$version-win64.zip
+[ -f "$setup" ] && [ -f "$zip" ] || {
+    echo "windows.sh: cpack made no $setup or $zip" >&2
+    exit 1
+}
+say "made $setup and $zip"
+if $package_only; then
+    exit 0
+fi
+
+# From here on wine runs, in a prefix of its own.
+. tests/wine/prefix.sh
+wine_find || {
+    echo "windows.sh: wine64 not found (package wine64)" >&2
+    exit 1
+}
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-windows.XXXXXX")
+cleanup() {
+    wine_stop
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+(
+    unset DISPLAY WAYLAND_DISPLAY
+    wine_prefix "$scratch/prefix"
+    say "a wine prefix for the tests: $WINEPREFIX"
+    wine_boot "$build/wineboot.log" || {
+        cat "$build/wineboot.log"
+        exit 1
+    }
+    ctest --test-dir "$build" --output-on-failure --no-tests=error
+)
+
+say "building the same files again, in another folder and without the compiler cache"
+again=$build/again
+rm -rf "$again"
+configure "$again" > "$build/again-configure.log" 2>&1 || {
+    cat "$build/again-configure.log"
+    exit 1
+}
+nice -n 10 cmake --build "$again" --parallel "$(nproc)" --target numbrel_app > "$build/again-build.log" 2>&1 || {
+    cat "$build/again-build.log"
+    exit 1
+}
+pack "$again"
+same=true
+for file in numbrel.exe "numbrel-$version-win64.zip"; do
+    if cmp -s "$build/$file" "$again/$file"; then
+        say "$file: the same to the byte"
+    else
+        say "$file DIFFERS between the two builds"
+        same=false
+    fi
+done
+$same || exit 1
+# The setup program is not checked: the script CPack writes for NSIS names
+# the folder it was staged in, and the compressed setup differs with it.
+if cmp -s "$build/numbrel-$version-win64-setup.exe" "$again/numbrel-$version-win64-setup.exe"; then
+    say "numbrel-$version-win64-setup.exe: the same to the byte"
+else
+    say "numbrel-$version-win64-setup.exe differs, as its staging folder does (not checked)"
+fi
+
+say "the desktop test under wine"
+sh tools/session.sh --x -- /usr/bin/python3 tests/wine/desktop_test.py "$setup" "$wine64" "$wineserver"
