@@ -248,12 +248,18 @@ def walk_the_new_number_dialog(player):
     check(not heard_as(said, LEVEL),
           "no level is read as picked before the player picks one", repr(said))
     levels = []
-    for arrow in ("Down", "Down", "Down", "Up", "Up"):
-        said = player.hear(arrow, until=lambda said: heard_as(said, LEVEL), what="a level")
-        # The level last read, by its name: "Easy(0-9)".
-        levels.append([m.group(0) for m in re.finditer(r"\w+" + LEVEL, " | ".join(said))][-1])
-    equal(levels,
-          ["Easy(0-9)", "Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"],
+
+    def names(said):
+        # The levels read, by their names: "Easy(0-9)".
+        return [m.group(0) for m in re.finditer(r"\w+" + LEVEL, " | ".join(said))]
+    expected = ["Easy(0-9)", "Medium(0-99)", "Hard(0-999)", "Medium(0-99)", "Easy(0-9)"]
+    for arrow, level in zip(("Down", "Down", "Down", "Up", "Up"), expected):
+        # A loaded Orca may read the level before once more first: wait for
+        # the one expected, then take the last one read.
+        said = player.hear(arrow, until=lambda said, level=level: level in names(said),
+                           what=level)
+        levels.append((names(said) or [None])[-1])
+    equal(levels, expected,
           "the arrows read the levels out in turn, from the first")
     said = player.hear("Tab", until=lambda said: heard_as(said, BUTTON), what="a button")
     check(heard_as(said, "New" + BUTTON), "Tab goes from the level to New", repr(said))
