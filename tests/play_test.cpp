@@ -263,7 +263,7 @@ private Q_SLOTS:
             return;
         }
         // Seeds that once found a fault stay here for good.
-        for (const quint64 seed : {quint64(1)})
+        for (const quint64 seed : {quint64(1), quint64(4236779181329541261)})
             QTest::addRow("seed %llu", seed) << seed << steps;
         const quint64 fresh = QRandomGenerator::system()->generate64();
         QTest::addRow("fresh seed %llu", fresh) << fresh << steps;

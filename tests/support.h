@@ -160,7 +160,12 @@ inline void click(QAbstractButton* button)
         return false;
     }
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
+    // The window itself must have the focus. QWindow::isActive() also holds
+    // while a window it owns has it, which on the offscreen platform is
+    // still the case after that window was hidden: the key would then reach
+    // no window's shortcuts.
+    if (!QTest::qWaitFor(
+            [window] { return QGuiApplication::focusWindow() == window->windowHandle(); })) {
         qWarning("press: the window never became active");
         return false;
     }
