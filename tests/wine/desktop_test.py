@@ -319,8 +319,15 @@ def play_from_the_start_menu():
 def the_uninstaller_leaves_only_the_settings():
     uninstaller = "C:\\Program Files\\Numbrel\\Uninstall.exe"
     equal(wine(uninstaller, "/S", timeout=300).returncode, 0, "the uninstaller ends well with /S")
-    # It copies itself elsewhere and goes on from there.
-    wait_for("the game's folder to go", lambda: not os.path.exists(installed), SLOW)
+    # It copies itself elsewhere and goes on from there, removing the folder,
+    # the Start-menu entries and the Add/Remove Programs entry in its own order.
+    try:
+        wait_for("the uninstaller to finish its work",
+                 lambda: not os.path.exists(installed) and not start_menu("Numbrel*")
+                 and registry(uninstall_key) is None, SLOW)
+    except Failure:
+        pass  # the checks below say what is left
+    check(not os.path.exists(installed), "no program folder is left")
     equal(start_menu("Numbrel*"), [], "no Start-menu shortcut is left")
     equal(registry(uninstall_key), None, "no Add/Remove Programs entry is left")
     values = registry(settings_key) or {}
