@@ -22,8 +22,9 @@
 #
 # The result is kept in /var/cache/numbrel/qt-windows/<key>, for every clone
 # on the machine. The key is made of the source's version, the compiler's
-# and the configure line: a change to any of them builds Qt again. A lock keeps two builds from running at once. Building takes about
-# an hour of processor time (45 minutes on two busy cores); the build folder is removed afterwards.
+# and the configure line: a change to any of them builds Qt again. A lock
+# keeps two builds from running at once. Building takes about an hour of
+# processor time; the build folder is removed afterwards.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here/.."
@@ -49,7 +50,10 @@ version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev) ||
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 # The configure line, one option a line. The host's Qt tools stand in for
-# the ones a Windows Qt would run.
+# the ones a Windows Qt would run. What the game has no use for is left
+# out, to build in less time: the Direct2D platform (the game uses the
+# Windows one; Direct2D itself stays, see above), the graphics view, and the
+# widgets, dialogs and document formats it never shows.
 configure_options="-release
 -static
 -prefix @PREFIX@
@@ -76,6 +80,27 @@ configure_options="-release
 -no-feature-printsupport
 -no-feature-concurrent
 -no-feature-tabletevent
+-no-feature-direct2d1_1
+-no-feature-graphicsview
+-no-feature-mdiarea
+-no-feature-calendarwidget
+-no-feature-datetimeedit
+-no-feature-dockwidget
+-no-feature-wizard
+-no-feature-colordialog
+-no-feature-fontdialog
+-no-feature-filedialog
+-no-feature-fontcombobox
+-no-feature-columnview
+-no-feature-undoview
+-no-feature-lcdnumber
+-no-feature-dial
+-no-feature-keysequenceedit
+-no-feature-datawidgetmapper
+-no-feature-textodfwriter
+-no-feature-textmarkdownreader
+-no-feature-textmarkdownwriter
+-no-feature-pdf
 --
 -DCMAKE_TOOLCHAIN_FILE=$here/../cmake/mingw-w64-x86_64.cmake
 -DCMAKE_CXX_COMPILER=$cxx
