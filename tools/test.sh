@@ -41,6 +41,14 @@ CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_MAXSIZE CCACHE_SLOPPINESS
 ccache --zero-stats > /dev/null
 
+# Qt for Windows, built once per machine, takes longer than anything else
+# here: it starts now, beside all the rest, and the Windows stage waits for
+# it: the lock is held until this build ends.
+exec 8> "$stages/qt-windows.lock"
+flock 8
+sh tools/windows.sh --qt > "$stages/qt-windows.log" 2>&1 &
+exec 8>&-
+
 # stage ID TITLE COMMAND...: runs one stage, its output where the caller
 # sends it, and notes its result and seconds for the table.
 stage() {
@@ -112,6 +120,10 @@ stage build "Plain build" plain_build "$@"
 # program made, installed, played and uninstalled (tools/windows.sh).
 windows() {
     ctest --test-dir build/tests/sysinfo -R '^sysinfo_wine$' --no-tests=error --output-on-failure
+    # What the build of Qt started first said, once it has ended; should it
+    # have failed, the next step builds Qt again.
+    flock "$stages/qt-windows.lock" true
+    cat "$stages/qt-windows.log"
     sh tools/windows.sh build-windows
 }
 beside wine "Windows, under wine" windows

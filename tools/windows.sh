@@ -8,6 +8,8 @@
 #   tools/windows.sh [BUILD]          builds, tests and packs, in BUILD
 #                                     (build-windows)
 #   tools/windows.sh --package BUILD  builds and packs only
+#   tools/windows.sh --qt             builds Qt for Windows only, where the
+#                                     Windows build is made (step 1)
 #
 # 1. Qt for Windows, built once per machine and kept (tools/qt-windows.sh).
 # 2. The game and its offscreen test suites, one static .exe each.
@@ -24,11 +26,10 @@ set -eu
 cd "$(dirname "$0")/.."
 say() { echo "windows.sh: $*"; }
 source=$PWD
-package_only=false
-if [ "${1:-}" = --package ]; then
-    package_only=true
-    shift
-fi
+mode=${1:-}
+case $mode in
+--package | --qt) shift ;;
+esac
 build=${1:-build-windows}
 
 # The Windows build is made and tested on Debian 12, whose Qt is built for
@@ -40,9 +41,13 @@ if [ "$codename" != bookworm ] && [ -z "${NUMBREL_WINDOWS_ANYWHERE:-}" ]; then
     say "skipped on Debian '$codename': the Windows build is made on Debian 12 (bookworm)"
     exit 0
 fi
+if [ "$mode" = --qt ]; then
+    qt=$(sh tools/qt-windows.sh)
+    say "Qt for Windows: $qt"
+    exit 0
+fi
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
-
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) ||
@@ -96,7 +101,7 @@ zip=$build/numbrel-$version-win64.zip
     exit 1
 }
 say "made $setup and $zip"
-if $package_only; then
+if [ "$mode" = --package ]; then
     exit 0
 fi
 
