@@ -113,7 +113,9 @@ wine_find || {
 }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-windows.XXXXXX")
 cleanup() {
-    wine_stop
+    # The prefix was made in the subshell below; its wineserver is stopped
+    # here, or it would outlive the stage.
+    WINEPREFIX=$scratch/prefix wine_stop
     rm -rf "$scratch"
 }
 trap cleanup EXIT
