@@ -41,12 +41,16 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_COMPRESSOR lzma)
 # A 64-bit setup program: Qt 6, and so the game, runs on 64-bit Windows only.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# No file in it records when it was made: NSIS would keep the time of each
+# file it packs, and the page of options that CPack writes for the setup is
+# written anew each time. Installed files take the time they are installed.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The files are named for the generator (cmake/windows-package-names.cmake).
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows-package-names.cmake)
 set(CPACK_NUMBREL_FILE_NAME numbrel-${PROJECT_VERSION}-win64)
-# The files take the time of SOURCE_DATE_EPOCH, as in the Debian package.
+# The files in the zip take the time of SOURCE_DATE_EPOCH, as in the Debian
+# package.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-staging.cmake)
 set(CPACK_NUMBREL_OBJCOPY ${CMAKE_OBJCOPY})
 include(CPack)

@@ -16,8 +16,8 @@
 # 3. The suites under wine, through ctest, in a wine prefix of their own.
 # 4. The setup program and the zip (cmake/install-windows.cmake):
 #    BUILD/numbrel-<version>-win64-setup.exe and BUILD/numbrel-<version>-win64.zip.
-# 5. The program and the zip built again in another folder, without the
-#    compiler cache: they must be the same to the byte.
+# 5. The program, the zip and the setup program built again in another
+#    folder, without the compiler cache: they must be the same to the byte.
 # 6. The desktop test under wine (tests/wine/desktop_test.py): the setup
 #    installed silently, a whole game played with keys, the settings in the
 #    registry, and the uninstaller.
@@ -144,7 +144,7 @@ nice -n 10 cmake --build "$again" --parallel "$(nproc)" --target numbrel_app > "
 }
 pack "$again"
 same=true
-for file in numbrel.exe "numbrel-$version-win64.zip"; do
+for file in numbrel.exe "numbrel-$version-win64.zip" "numbrel-$version-win64-setup.exe"; do
     if cmp -s "$build/$file" "$again/$file"; then
         say "$file: the same to the byte"
     else
@@ -153,13 +153,6 @@ for file in numbrel.exe "numbrel-$version-win64.zip"; do
     fi
 done
 $same || exit 1
-# The setup program is not checked: the script CPack writes for NSIS names
-# the folder it was staged in, and the compressed setup differs with it.
-if cmp -s "$build/numbrel-$version-win64-setup.exe" "$again/numbrel-$version-win64-setup.exe"; then
-    say "numbrel-$version-win64-setup.exe: the same to the byte"
-else
-    say "numbrel-$version-win64-setup.exe differs, as its staging folder does (not checked)"
-fi
 
 say "the desktop test under wine"
 sh tools/session.sh --x -- /usr/bin/python3 tests/wine/desktop_test.py "$setup" "$wine64" "$wineserver"
