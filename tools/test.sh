@@ -16,6 +16,25 @@
 # each passed or failed with its seconds; it fails when any stage failed.
 set -eu
 cd "$(dirname "$0")/.."
+
+# Run by root, the command works in one folder for every clone,
+# /run/numbrel/source, mounted there in a mount namespace of its own (no
+# other process sees it, and it goes when the command ends). Clang's
+# precompiled headers record the folders they were made in, and the compiler
+# cache below finds a compilation that used one only where they are the same.
+fixed=/run/numbrel/source
+if [ "$(id -u)" -eq 0 ] && [ "$PWD" != "$fixed" ] && unshare --mount true 2> /dev/null; then
+    mkdir -p "$fixed"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    exec unshare --mount --propagation private \
+        sh -c 'mount --bind "$1" "$2" && cd "$2" && shift 2 && exec sh tools/test.sh "$@"' \
+        sh "$PWD" "$fixed" "$@"
+fi
+# A build folder configured in another folder is configured afresh.
+for folder in build build-sanitize build-windows; do
+    home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$folder/CMakeCache.txt" 2> /dev/null || true)
+    [ -z "$home" ] || [ "$home" = "$PWD" ] || rm -rf "$folder"
+done
 started=$(date +%s)
 . tools/packages.sh
 # shellcheck disable=SC2086
