@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/application.h"
+#include "application.h"
 
 #include "applicationid.h"
-#include "platform/information.h"
-#include "platform/qttranslations.h"
-#include "platform/title.h"
-#include "platform/twips.h"
+#include "commandlineoutput.h"
+#include "qttranslations.h"
+#include "title.h"
+#include "twips.h"
 #include "version.h"
 
 #include <QApplication>
@@ -173,7 +173,7 @@ void readCommandLine(const QApplication& app)
         const QString text = QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n') + license +
                              QLatin1Char('\n');
-        showInformation(text);
+        showCommandLineOutput(text);
         std::exit(EXIT_SUCCESS);
     }
 }

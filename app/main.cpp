@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/application.h"
-#include "app/program.h"
+#include "application.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QLocale>

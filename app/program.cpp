@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/program.h"
+#include "program.h"
 
-#include "windows/about/frmabout.h"
-#include "windows/main/form1.h"
-#include "windows/newnumber/newnumber.h"
-#include "windows/splash/frmsplash.h"
+#include "about/frmabout.h"
+#include "main/form1.h"
+#include "newnumber/newnumber.h"
+#include "splash/frmsplash.h"
 
 Program::Program(Services services) : services_(std::move(services)) {}
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/services.h"
-#include "windows/windows.h"
+#include "services.h"
+#include "windowset.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@ class frmSplash;
 
 // The running program: owns the platform services and the one instance of
 // each window, created on first use.
-class Program final : public Windows
+class Program final : public WindowSet
 {
 public:
     explicit Program(Services services);

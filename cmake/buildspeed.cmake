@@ -4,8 +4,8 @@
 #
 # Precompiled headers. Reading Qt's headers, and instantiating their
 # templates, is most of the work of compiling each of the program's files, so
-# it is done once per build: the library precompiles the Qt headers the
-# windows use and the game's main() reuses them; the test programs share one
+# it is done once per build: the toolkit precompiles the Qt headers the
+# windows use and the layers above it, main() included, reuse them; the test programs share one
 # set of their own, the same plus Qt Test (numbrel_test_headers and
 # numbrel_share_test_headers, below).
 # Clang gains most (it reads a precompiled header lazily and, with CMake's
@@ -35,15 +35,31 @@ function(numbrel_skip_moc_headers target)
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-target_precompile_headers(numbrel PRIVATE ${numbrel_qt_headers})
+# Whether the programs and the layers above the toolkit can use the
+# toolkit's precompiled headers. Not on Windows: Qt's headers define
+# QT_NEEDS_QMAIN for programs there, so a library and a program compile them
+# differently, and GCC refuses the other's header. There the game's windows,
+# the bulk of the code, precompile their own.
+if(WIN32)
+    set(NUMBREL_SHARED_PCH OFF)
+else()
+    set(NUMBREL_SHARED_PCH ON)
+endif()
+
+target_precompile_headers(numbrel_toolkit PRIVATE ${numbrel_qt_headers})
 if(NUMBREL_SHARED_PCH)
-    target_precompile_headers(numbrel_app REUSE_FROM numbrel)
-    numbrel_skip_moc_headers(numbrel_app)
+    foreach(target numbrel_game numbrel numbrel_app)
+        target_precompile_headers(${target} REUSE_FROM numbrel_toolkit)
+        numbrel_skip_moc_headers(${target})
+    endforeach()
+else()
+    target_precompile_headers(numbrel_game PRIVATE ${numbrel_qt_headers})
 endif()
 
 # moc reads the program's own sources only, none generated at build time:
 # it need not wait for the libraries a target uses to be built first.
-set_target_properties(numbrel numbrel_app PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+set_target_properties(numbrel_system numbrel_toolkit numbrel_game numbrel numbrel_app
+                      PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # numbrel_test_headers(<name> [<header>...]): a target that only precompiles
 # the test programs' headers, Qt's and the given ones of the tests' own, for

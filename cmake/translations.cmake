@@ -4,13 +4,22 @@
 # lrelease and built into the program under :/i18n. After changing texts in
 # the code, `cmake --build <build> --target numbrel_lupdate` brings the .ts
 # files up to date; translate them with Qt Linguist.
+#
+# Included by app/CMakeLists.txt once every layer's library is defined:
+# lupdate reads the sources of all of them, the system's own among them.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
-# lupdate reads the library's sources; Qt 6.4 would look for relative paths
-# beside this file, so they are given in full.
-get_target_property(numbrel_translated_sources numbrel SOURCES)
-list(TRANSFORM numbrel_translated_sources PREPEND "${PROJECT_SOURCE_DIR}/" REGEX "^[^/]")
+# Qt 6.4 would look for relative paths beside the file that calls it, so each
+# source is given in full.
+set(numbrel_translated_sources)
+foreach(layer numbrel_system numbrel_toolkit numbrel_game numbrel)
+    get_target_property(sources ${layer} SOURCES)
+    get_target_property(folder ${layer} SOURCE_DIR)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+    list(TRANSFORM sources PREPEND "${folder}/" REGEX "^[^/]")
+    list(APPEND numbrel_translated_sources ${sources})
+endforeach()
 qt_add_translations(numbrel
-    TS_FILES translations/numbrel_de.ts
+    TS_FILES ${PROJECT_SOURCE_DIR}/translations/numbrel_de.ts
     SOURCES ${numbrel_translated_sources}
     RESOURCE_PREFIX /i18n
     LUPDATE_OPTIONS -no-obsolete -locations none)

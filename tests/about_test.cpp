@@ -4,9 +4,9 @@
 // The About box: its texts and buttons, and starting the system's
 // information tool from it.
 
-#include "platform/line.h"
+#include "about/frmabout.h"
+#include "line.h"
 #include "support.h"
-#include "windows/about/frmabout.h"
 
 #include <QPushButton>
 

@@ -17,11 +17,11 @@
 // item. A notice that appears is seen by its widget's show event, which Qt
 // turns into the ObjectShow notice in the same step.
 
-#include "platform/notice.h"
+#include "about/frmabout.h"
+#include "newnumber/newnumber.h"
+#include "notice.h"
+#include "splash/frmsplash.h"
 #include "support.h"
-#include "windows/about/frmabout.h"
-#include "windows/newnumber/newnumber.h"
-#include "windows/splash/frmsplash.h"
 
 #include <QAccessible>
 #include <QLineEdit>

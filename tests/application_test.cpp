@@ -4,8 +4,8 @@
 // Setting the application up: the names the desktop and the settings store
 // know it by, and the translations that follow the locale.
 
-#include "app/application.h"
-#include "platform/qttranslations.h"
+#include "application.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 #include <QFile>

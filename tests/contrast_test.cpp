@@ -6,8 +6,8 @@
 // high-contrast ones. The colours are read from the window as drawn, not
 // from its palette.
 
-#include "platform/contrast.h"
-#include "platform/messagebox.h"
+#include "contrast.h"
+#include "messagebox.h"
 #include "showntexts.h"
 #include "support.h"
 

@@ -4,8 +4,8 @@
 // The countdown: one tick a second takes a second off the time left, and at
 // zero the entry is guessed for the player; the Timer option turns it off.
 
+#include "newnumber/newnumber.h"
 #include "support.h"
-#include "windows/newnumber/newnumber.h"
 
 #include <QLabel>
 #include <QLineEdit>

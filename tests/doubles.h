@@ -6,9 +6,9 @@
 // Stand-ins for the system's services, so that a test decides what the
 // program draws, stores and shows.
 
-#include "platform/messagebox.h"
-#include "platform/randomsource.h"
-#include "platform/settingsstore.h"
+#include "messagebox.h"
+#include "randomsource.h"
+#include "settingsstore.h"
 
 #include <QList>
 #include <QMap>

@@ -4,8 +4,8 @@
 // Playing a game in the main window: the digit pad, Clear, the Guess button
 // and Enter, hints and pictures, the tries, the end of a game.
 
+#include "newnumber/newnumber.h"
 #include "support.h"
-#include "windows/newnumber/newnumber.h"
 
 #include <QAccessible>
 #include <QLineEdit>

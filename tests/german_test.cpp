@@ -6,11 +6,11 @@
 // About box; and as a screen reader speaks it: the answer to a guess and the
 // countdown's warning. The settings store keeps its English keys and values.
 
-#include "app/application.h"
-#include "platform/notice.h"
+#include "about/frmabout.h"
+#include "application.h"
+#include "newnumber/newnumber.h"
+#include "notice.h"
 #include "support.h"
-#include "windows/about/frmabout.h"
-#include "windows/newnumber/newnumber.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // The INI text of the settings file: what each line means, how a change is
 // written, and that everything else in the file is kept byte for byte.
 
-#include "platform/inifile.h"
+#include "linux/inifile.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 // back a digit, Delete clears, wherever the focus is, except in the time-left
 // box, which the player may edit.
 
+#include "newnumber/newnumber.h"
 #include "support.h"
-#include "windows/newnumber/newnumber.h"
 
 #include <QLineEdit>
 #include <QListWidget>

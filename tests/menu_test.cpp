@@ -4,9 +4,9 @@
 // The menu bar and its shortcuts, pressed as keys in the main window, and
 // closing the main window, which closes the program.
 
+#include "about/frmabout.h"
+#include "newnumber/newnumber.h"
 #include "support.h"
-#include "windows/about/frmabout.h"
-#include "windows/newnumber/newnumber.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 // button, and it holds the procedure that shows it until it is dismissed;
 // one press of a button opens one box, however the press arrives.
 
+#include "about/sysinfo.h"
+#include "newnumber/newnumber.h"
 #include "support.h"
-#include "windows/about/sysinfo.h"
-#include "windows/newnumber/newnumber.h"
 
 #include <QMessageBox>
 #include <QPushButton>

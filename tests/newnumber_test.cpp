@@ -4,8 +4,8 @@
 // The new-number dialog: the levels, New and Cancel, and the game variables
 // it keeps while closed.
 
+#include "newnumber/newnumber.h"
 #include "support.h"
-#include "windows/newnumber/newnumber.h"
 
 #include <QComboBox>
 #include <QLineEdit>

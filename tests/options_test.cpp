@@ -4,7 +4,7 @@
 // The remembered options: the main window restores the Timer and List Guesses
 // options when it opens and stores them when it closes.
 
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 #include "support.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // The program's pictures, as compiled in: sizes, colours and the promises
 // they make to each other (the down arrow is the up arrow flipped).
 
-#include "platform/picture.h"
+#include "picture.h"
 #include "support.h"
 
 #include <QApplication>

@@ -5,11 +5,12 @@
 // the entry's value, the countdown's number text and its warning, the
 // difficulty levels and the twips conversion.
 
-#include "platform/twips.h"
+#include "main/countdown.h"
+#include "main/entryvalue.h"
+#include "main/hints.h"
+#include "newnumber/levels.h"
 #include "support.h"
-#include "windows/main/countdown.h"
-#include "windows/main/hints.h"
-#include "windows/newnumber/levels.h"
+#include "twips.h"
 
 #include <QTest>
 #include <cmath>

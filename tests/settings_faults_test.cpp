@@ -11,7 +11,7 @@
 // its own where it may, and otherwise makes the save fail where the disk
 // would have.
 
-#include "platform/linux/inisettingsstore.h"
+#include "linux/inisettingsstore.h"
 #include "support.h"
 
 #include <QDir>

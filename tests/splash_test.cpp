@@ -4,8 +4,8 @@
 // The start-up window: the program starts with it, only its timer closes it,
 // and then the main window opens with the first game.
 
+#include "splash/frmsplash.h"
 #include "support.h"
-#include "windows/splash/frmsplash.h"
 
 #include <QFrame>
 #include <QLabel>

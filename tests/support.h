@@ -8,19 +8,19 @@
 // act and look as a player would. Controls are found by their names, as the
 // procedures know them; a test never reaches into a window.
 
-#include "app/application.h"
-#include "app/program.h"
+#include "about/frmabout.h"
+#include "application.h"
 #include "doubles.h"
-#include "platform/imagelist.h"
-#include "platform/line.h"
-#include "platform/menuitem.h"
-#include "platform/statusbar.h"
+#include "imagelist.h"
+#include "line.h"
+#include "main/form1.h"
+#include "main/hints.h"
+#include "menuitem.h"
+#include "newnumber/newnumber.h"
+#include "program.h"
+#include "splash/frmsplash.h"
+#include "statusbar.h"
 #include "sysinfo/fakes.h"
-#include "windows/about/frmabout.h"
-#include "windows/main/form1.h"
-#include "windows/main/hints.h"
-#include "windows/newnumber/newnumber.h"
-#include "windows/splash/frmsplash.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,7 +42,7 @@
 using namespace Qt::StringLiterals;
 
 // A control of a loaded window, found by the name the procedures know it by
-// (its object name, see named() in platform/form.h) and of the given type:
+// (its object name, see named() in toolkit/form.h) and of the given type:
 //     control<QPushButton>(main(), u"guess")
 //     control<QPushButton>(main(), u"Num1", 5)   // element 5 of Num1
 // A window that is not loaded, or has no such control, ends the test program

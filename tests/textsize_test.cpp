@@ -6,12 +6,12 @@
 // is cut, in English and in German; the pictures grow pixel by pixel. They
 // follow a change of size at once, where they stand.
 
-#include "app/application.h"
-#include "platform/messagebox.h"
-#include "platform/picture.h"
-#include "platform/twips.h"
+#include "application.h"
+#include "messagebox.h"
+#include "picture.h"
 #include "showntexts.h"
 #include "support.h"
+#include "twips.h"
 
 #include <QFontMetricsF>
 #include <QSet>

@@ -5,7 +5,7 @@
 // as the program writes them or in another letter case, numbers true when
 // they are not zero, and anything else false.
 
-#include "windows/main/options.h"
+#include "main/truthvalue.h"
 
 #include <QTest>
 

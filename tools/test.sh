@@ -106,7 +106,7 @@ collect() { # ID
 trap 'wait 2> /dev/null || true' EXIT
 
 formatting() {
-    find app platform windows tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    find app system toolkit game tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 clang-format-19 --dry-run --Werror
 }
 stage format "Formatting" formatting

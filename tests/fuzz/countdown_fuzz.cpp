@@ -14,7 +14,7 @@
 // - "nan" and other texts that are not a number are no number.
 
 #include "check.h"
-#include "windows/main/countdown.h"
+#include "main/countdown.h"
 
 #include <cfloat>
 #include <cmath>

@@ -16,9 +16,9 @@
 // - the truth value does not depend on letter case.
 
 #include "check.h"
-#include "platform/inifile.h"
-#include "platform/linux/inisettingsstore.h"
-#include "windows/main/options.h"
+#include "linux/inifile.h"
+#include "linux/inisettingsstore.h"
+#include "main/truthvalue.h"
 
 #include <cstdint>
 

@@ -18,9 +18,9 @@
 // - StartSysInfo never throws, and either starts the tool or shows the one
 //   message, never both.
 
+#include "about/sysinfo.h"
 #include "check.h"
 #include "sysinfo/fakes.h"
-#include "windows/about/sysinfo.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,9 +6,9 @@
 // Stand-ins for the registry, the launcher and the file test, for tests of anything that starts
 // the system-information tool.
 
-#include "platform/filetest.h"
-#include "platform/launcher.h"
-#include "platform/registry.h"
+#include "filetest.h"
+#include "launcher.h"
+#include "registry.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,12 +4,12 @@
 // Tests of the System Info lookup: GetKeyValue and StartSysInfo over a table-driven fake registry,
 // the system file test on real files, and PathRegistry on search paths built in temporary folders.
 
-#include "platform/filetest.h"
-#include "platform/linux/registry_path.h"
-#include "platform/sysinfoservices.h"
-#include "tests/sysinfo/fakes.h"
-#include "tests/sysinfo/harness.h"
-#include "windows/about/sysinfo.h"
+#include "about/sysinfo.h"
+#include "filetest.h"
+#include "linux/pathregistry.h"
+#include "sysinfo/fakes.h"
+#include "sysinfo/harness.h"
+#include "sysinfoservices.h"
 
 #include <cstdint>
 #include <cstdlib>

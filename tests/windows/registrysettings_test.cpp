@@ -6,8 +6,8 @@
 // left alone and that nothing else is touched; and the options kept there
 // from one run of the game to the next.
 
-#include "platform/windows/registrysettings.h"
 #include "support.h"
+#include "windows/registrysettingsstore.h"
 
 #include <QLineEdit>
 #include <aclapi.h>

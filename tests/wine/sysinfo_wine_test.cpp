@@ -13,11 +13,11 @@
 // Started programs are copies of markme.exe, which leave their mark in the folder named by
 // NUMBREL_MARK_DIR.
 
-#include "platform/sysinfoservices.h"
-#include "platform/windows/launcher_windows.h"
-#include "tests/sysinfo/fakes.h"
-#include "tests/sysinfo/harness.h"
-#include "windows/about/sysinfo.h"
+#include "about/sysinfo.h"
+#include "sysinfo/fakes.h"
+#include "sysinfo/harness.h"
+#include "sysinfoservices.h"
+#include "windows/windowslauncher.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "messagebox.h"
+
+#include "form.h"
+#include "title.h"
+#include "windowhints.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
+
+namespace
+{
+
+// The largest of the common window managers' title fonts: GNOME's, Cantarell
+// 11 points bold (openbox's is 8 points bold sans).
+QFont titleBarFont()
+{
+    QFont font({QStringLiteral("Cantarell"), QStringLiteral("DejaVu Sans"),
+                QStringLiteral("Liberation Sans")},
+               11, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+// What a title bar holds beside the title: the window's icon, its buttons
+// and the gaps around them (openbox: icon, minimize, maximize and close;
+// GNOME: a close button on each side's worth, the title being centred).
+constexpr int decorationsAllowance = 100;
+
+// Keeps the box wide enough for a window manager to show its title whole.
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width =
+        QFontMetrics(titleBarFont()).horizontalAdvance(box.windowTitle()) + decorationsAllowance;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
+void QtMessageBox::show(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
+    makeRoomForTitle(box);
+    keepOver(box, taskBarWindow());
+    box.exec();
+}

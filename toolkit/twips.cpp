@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "twips.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// The width of ordinary text: words, spaces, digits and punctuation. (The
+// letters alone, as dialog units take them, miss how much wider one face's
+// narrow letters and spaces can be than another's.)
+double textWidth(const QFont& font)
+{
+    return QFontMetricsF(font).horizontalAdvance(
+        QStringLiteral("The quick brown fox jumps over the lazy dog: 0123456789 (Easy, Medium)."));
+}
+
+// The steps that lay a window's controls out at the windows' scale, kept by
+// the window.
+class ScaleSteps final : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    struct Step {
+        QPointer<QWidget> control;
+        twips::Aspect aspect;
+        std::function<void()> layOut;
+    };
+    std::vector<Step> steps;
+};
+
+} // namespace
+
+namespace twips
+{
+
+QFont designFont()
+{
+    QFont font({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("DejaVu Sans")},
+               8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+double scaleFor(const QFont& font, const QFont& designFont)
+{
+    const double heights = QFontMetricsF(font).height() / QFontMetricsF(designFont).height();
+    const double widths = textWidth(font) / textWidth(designFont);
+    return std::max({heights, widths, 1.0});
+}
+
+double scale()
+{
+    // Without a graphical application there are no windows, and no font.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 1;
+    // Measured again only when the font has changed: every place and size
+    // of a window asks.
+    static QString measuredFont;
+    static double factor = 1;
+    const QFont font = QGuiApplication::font();
+    const QString key = font.key();
+    if (key != measuredFont) {
+        factor = scaleFor(font, designFont());
+        measuredFont = key;
+    }
+    return factor;
+}
+
+void atScale(QWidget& control, Aspect aspect, std::function<void()> layOut)
+{
+    layOut();
+    QWidget* window = control.window();
+    auto* kept = window->findChild<ScaleSteps*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept)
+        kept = new ScaleSteps(window);
+    const auto same = std::find_if(kept->steps.begin(), kept->steps.end(), [&](const auto& step) {
+        return step.control == &control && step.aspect == aspect;
+    });
+    if (same != kept->steps.end())
+        same->layOut = std::move(layOut);
+    else
+        kept->steps.push_back({&control, aspect, std::move(layOut)});
+}
+
+void setPoints(QWidget& control, double designPoints)
+{
+    atScale(control, Aspect::Font, [&control, designPoints] {
+        QFont font = control.font();
+        font.setPointSizeF(points(designPoints));
+        control.setFont(font);
+    });
+}
+
+void layOutAgain(QWidget& window)
+{
+    auto* kept = window.findChild<ScaleSteps*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept)
+        return;
+    for (const ScaleSteps::Step& step : kept->steps) {
+        if (step.control)
+            step.layOut();
+    }
+}
+
+} // namespace twips
+
+#include "twips.moc"
