@@ -26,6 +26,11 @@ inline constexpr RegStatus StatusAccessDenied = 5;
 inline constexpr RegStatus StatusInvalidHandle = 6;
 inline constexpr RegStatus StatusMoreData = 234;
 
+// Where Windows names its System Information tool: the value MsinfoValue of
+// the key MsinfoKey under HKEY_LOCAL_MACHINE.
+inline constexpr const char* MsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr const char* MsinfoValue = "PATH";
+
 // The three registry operations the System Info button needs.
 class Registry
 {

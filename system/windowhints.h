@@ -21,14 +21,9 @@ Qt::WindowFlags systemWindowFlags(Qt::WindowFlags design);
 // before it is shown.
 void askWindowManager(QWidget& window, bool inTaskBar);
 
-// Where the compositor places the windows and no program may (Wayland),
-// makes a window a dialog of its owner, which the compositor then shows it
-// over; on Windows, an owned window, which has no task-bar button of its own.
-// Call it while the window is hidden. On X11 it does nothing: the window
-// manager places the program's other windows by their own hints, with no
-// owner named.
-void keepOver(QWidget& window, const QWidget* owner);
-
-// Brings a shown window to the front and gives it the keyboard, where a
-// program may ask for that; on Wayland only the compositor decides it.
-void bringForward(QWidget& window);
+// Whether a window is kept over another by naming that one its owner: where
+// the compositor places the windows and no program may (Wayland), which then
+// shows a dialog over its owner, and on Windows, where an owned window also
+// has no task-bar button of its own. Not on X11: the window manager places
+// the program's other windows by their own hints, with no owner named.
+bool ownersKeepWindowsOver();

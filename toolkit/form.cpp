@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "picture.h"
+#include "stacking.h"
 #include "twips.h"
 #include "windowhints.h"
 

@@ -4,8 +4,8 @@
 #include "messagebox.h"
 
 #include "form.h"
+#include "stacking.h"
 #include "title.h"
-#include "windowhints.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

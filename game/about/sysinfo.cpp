@@ -12,8 +12,6 @@ namespace sysinfo
 namespace
 {
 
-const char* const MsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const char* const MsinfoValue = "PATH";
 const char* const LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 const char* const LocationValue = "MSINFO";
 const char* const ToolFile = "\\MSINFO32.EXE";

@@ -35,6 +35,10 @@
 namespace
 {
 
+// Outer heights of the window with the status bar hidden and shown.
+constexpr int heightWithoutStatusBar = 2580;
+constexpr int heightWithStatusBar = 2805;
+
 FormDesign windowDesign()
 {
     FormDesign d;
@@ -42,13 +46,12 @@ FormDesign windowDesign()
     d.clientTwips = QSize(3705, 2130);
     d.flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    d.outerHeightTwips = 2805;
+    d.outerHeightTwips = heightWithStatusBar;
     return d;
 }
 
-// Outer heights of the window with the status bar hidden and shown.
-constexpr int heightWithoutStatusBar = 2580;
-constexpr int heightWithStatusBar = 2805;
+// The seconds each guess starts with, as the time-left box shows them.
+const QString fullCountdown = QStringLiteral("10");
 
 const QString settingsSection = QStringLiteral("Settings");
 const QString timerKey = QStringLiteral("Timer");
@@ -220,18 +223,8 @@ void Form1::Form_Load()
     services.random->randomize(secondsSinceMidnight());
 
     // The countdown option, on unless stored otherwise.
-    if (services.settings->read(programTitle(), settingsSection, timerKey, QStringLiteral("on")) ==
-        QLatin1String("on")) {
-        ui->timerMnu->setChecked(true);
-        ui->timeLeft->show();
-        ui->timeLeft->setText(QStringLiteral("10"));
-        ui->Label5->show();
-    } else {
-        ui->timerMnu->setChecked(false);
-        ui->timeLeft->hide();
-        ui->Label5->hide();
-        ui->StatusBar1->setPanelText(2, tr("N/A"));
-    }
+    setTimerOption(services.settings->read(programTitle(), settingsSection, timerKey,
+                                           QStringLiteral("on")) == QLatin1String("on"));
     // The store keeps the opposite of the list option, which listMnu_Click inverts.
     ui->listMnu->setChecked(truthValue(services.settings->read(programTitle(), settingsSection,
                                                                listKey, QStringLiteral("False"))));
@@ -317,9 +310,9 @@ void Form1::guess_Click()
 {
     const NewNumber& dialog = windows_.newNumberDialog();
 
-    ui->timeLeft->setText(QStringLiteral("10"));
+    ui->timeLeft->setText(fullCountdown);
     if (ui->timerMnu->isChecked())
-        ui->StatusBar1->setPanelText(2, tr("Seconds Left: %1").arg(ui->timeLeft->text()));
+        ui->StatusBar1->setPanelText(2, secondsLeft());
 
     ui->lstGuesses->addItem(ui->num->text());
     // A hidden list cannot take the focus; the guess counts all the same.
@@ -394,12 +387,12 @@ void Form1::Timer1_Timer()
 
     // Text that is not a number starts the count again.
     const std::optional<double> seconds = countdownValue(ui->timeLeft->text());
-    ui->timeLeft->setText(seconds ? countdownText(*seconds - 1) : QStringLiteral("10"));
-    ui->StatusBar1->setPanelText(2, tr("Seconds Left: %1").arg(ui->timeLeft->text()));
+    ui->timeLeft->setText(seconds ? countdownText(*seconds - 1) : fullCountdown);
+    ui->StatusBar1->setPanelText(2, secondsLeft());
     // A player who cannot see the count hears once that time runs short,
     // not every second.
     if (seconds && isCountdownWarning(*seconds, countdownValue(ui->timeLeft->text())))
-        ui->notice->announce(tr("Seconds Left: %1").arg(ui->timeLeft->text()));
+        ui->notice->announce(secondsLeft());
 
     if (countdownValue(ui->timeLeft->text()).value_or(10) <= 0)
         guess_Click();
@@ -407,17 +400,23 @@ void Form1::Timer1_Timer()
 
 void Form1::timerMnu_Click()
 {
-    if (ui->timerMnu->isChecked()) {
-        ui->timerMnu->setChecked(false);
-        ui->timeLeft->hide();
-        ui->Label5->hide();
+    setTimerOption(!ui->timerMnu->isChecked());
+}
+
+void Form1::setTimerOption(bool on)
+{
+    ui->timerMnu->setChecked(on);
+    ui->timeLeft->setVisible(on);
+    if (on)
+        ui->timeLeft->setText(fullCountdown);
+    ui->Label5->setVisible(on);
+    if (!on)
         ui->StatusBar1->setPanelText(2, tr("N/A"));
-    } else {
-        ui->timerMnu->setChecked(true);
-        ui->timeLeft->show();
-        ui->timeLeft->setText(QStringLiteral("10"));
-        ui->Label5->show();
-    }
+}
+
+QString Form1::secondsLeft() const
+{
+    return tr("Seconds Left: %1").arg(ui->timeLeft->text());
 }
 
 void Form1::newMnu_Click()

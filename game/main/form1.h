@@ -100,6 +100,11 @@ protected:
 private:
     // Shows picture `index` of the image list in the hint image.
     void setHintPicture(int index);
+    // Turns the countdown option on, with a full count in the time-left box,
+    // or off, with its box and label hidden and "N/A" in the status bar.
+    void setTimerOption(bool on);
+    // The time left as the status bar shows it and a screen reader hears it.
+    QString secondsLeft() const;
     // Shows the end of a game: the game-over picture, no more guesses, the
     // hint text as a message; once the player has dismissed it, the entry
     // cleared where asked and the new-number dialog.

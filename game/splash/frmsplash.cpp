@@ -34,9 +34,9 @@ QLabel* heading(QWidget* parent, const QString& text, qreal points, twips::Area 
 {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    const QFont design = twips::designFont();
+    font.setFamilies(design.families());
+    font.setStyleHint(design.styleHint());
     font.setBold(true);
     label->setFont(font);
     twips::setPoints(*label, points);

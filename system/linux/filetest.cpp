@@ -4,6 +4,7 @@
 #include "filetest.h"
 
 #include "sysinfoservices.h"
+#include "wholepath.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,8 +19,7 @@ class SystemFileTest : public FileTest
 public:
     bool normalFileExists(const std::string& path) override
     {
-        // A zero byte would silently shorten the path.
-        if (path.empty() || path.find('\0') != std::string::npos)
+        if (!isWholePath(path))
             return false;
         std::error_code error;
         return std::filesystem::is_regular_file(path, error);

@@ -185,6 +185,20 @@ ParsedValue parseValue(QByteArrayView text, qsizetype from, qsizetype end)
 
 } // namespace
 
+IniDocument::Line IniDocument::parseLine(QByteArray text, const QString& section, bool first)
+{
+    if (!first || !text.startsWith(byteOrderMark))
+        return parseLine(std::move(text), section);
+    // The mark is kept, but is not part of what the line says.
+    Line line = parseLine(text.sliced(byteOrderMark.size()), section);
+    line.text = std::move(text);
+    if (line.kind == Line::Kind::Entry) {
+        line.valueBegin += byteOrderMark.size();
+        line.valueEnd += byteOrderMark.size();
+    }
+    return line;
+}
+
 IniDocument::Line IniDocument::parseLine(QByteArray text, const QString& section)
 {
     Line line;
@@ -229,19 +243,7 @@ IniDocument IniDocument::parse(QByteArrayView text)
         const bool ended = end >= 0;
         if (!ended)
             end = text.size();
-        QByteArray lineText = text.sliced(start, end - start).toByteArray();
-        Line line;
-        if (start == 0 && lineText.startsWith(byteOrderMark)) {
-            // The mark is kept, but is not part of what the line says.
-            line = parseLine(lineText.sliced(byteOrderMark.size()), section);
-            line.text = lineText;
-            if (line.kind == Line::Kind::Entry) {
-                line.valueBegin += byteOrderMark.size();
-                line.valueEnd += byteOrderMark.size();
-            }
-        } else {
-            line = parseLine(std::move(lineText), section);
-        }
+        Line line = parseLine(text.sliced(start, end - start).toByteArray(), section, start == 0);
         if (line.kind == Line::Kind::Section)
             section = line.section;
         document.lines_.append(std::move(line));
@@ -291,14 +293,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         if (line.kind == Line::Kind::Entry && line.section == section && line.key == key) {
             QByteArray text = line.text.left(line.valueBegin) + iniEscapedValue(value) +
                               line.text.mid(line.valueEnd);
-            const bool hasMark = i == 0 && text.startsWith(byteOrderMark);
-            Line changed = parseLine(hasMark ? text.sliced(byteOrderMark.size()) : text, section);
-            if (hasMark) {
-                changed.valueBegin += byteOrderMark.size();
-                changed.valueEnd += byteOrderMark.size();
-            }
-            changed.text = std::move(text);
-            line = std::move(changed);
+            line = parseLine(std::move(text), section, i == 0);
             return;
         }
     }

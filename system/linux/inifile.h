@@ -69,6 +69,9 @@ private:
     };
 
     static Line parseLine(QByteArray text, const QString& section);
+    // The same for a line that may be a file's first, where a byte order mark
+    // may stand before what the line says.
+    static Line parseLine(QByteArray text, const QString& section, bool first);
     qsizetype placeForNewKey(const QString& section) const;
     void insertLines(qsizetype at, const QList<QByteArray>& texts, const QString& section);
 

@@ -16,16 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// POSIX only: the program is built and tested for Linux alone. A Windows
-// port supplies its own read() and write(), held to the same rules
-// (settingsstore.h; settings_faults_test checks each): the folder and the file
-// opened without following a reparse point, and only as a folder and a
-// regular file; at most MaxFileSize + 1 bytes read, without waiting; the new
-// text written to a temporary file in the same folder, flushed
-// (FlushFileBuffers) and put in the old file's place with its security
-// descriptor (ReplaceFileW; MoveFileExW with MOVEFILE_WRITE_THROUGH where
-// there was none) only while that is still the file read; the save fault
-// asked before each step.
+// With POSIX's calls: the folder and the file opened without following a
+// link, and only as a folder and a regular file; at most MaxFileSize + 1
+// bytes read, without waiting; the new text written to a temporary file in
+// the same folder, flushed and put in the old file's place only while that is
+// still the file read; the save fault asked before each step
+// (settings_faults_test checks each). On Windows the settings are in the
+// registry (windows/registrysettingsstore.h).
 
 namespace
 {
@@ -235,11 +232,6 @@ IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder))
 {
     if (folder_.isEmpty())
         folder_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-}
-
-QString IniSettingsStore::fileName(const QString& application) const
-{
-    return QDir(folder_).filePath(application + QLatin1Char('/') + settingsFileName(application));
 }
 
 QString IniSettingsStore::read(const QString& application, const QString& section,

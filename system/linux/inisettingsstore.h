@@ -34,8 +34,6 @@ public:
     void write(const QString& application, const QString& section, const QString& key,
                const QString& value) override;
 
-    QString fileName(const QString& application) const;
-
     // The steps of a save that change something on the disk, in order.
     enum class SaveStep { CreateTemporary, Write, Flush, Replace };
     // Called before each step; a non-zero error number makes the step fail as

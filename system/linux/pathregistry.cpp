@@ -15,9 +15,6 @@ namespace sysinfo
 namespace
 {
 
-const char* const MsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const char* const MsinfoValue = "PATH";
-
 // Registry names compare without regard to case.
 bool sameName(const std::string& a, const std::string& b)
 {
@@ -97,10 +94,6 @@ RegStatus PathRegistry::queryValue(RegKey key, const std::string& name, std::uin
     const std::string& tool = found->second;
     const auto needed = static_cast<std::uint32_t>(tool.size() + 1);
     type = RegSz;
-    if (data == nullptr) {
-        size = needed;
-        return StatusSuccess;
-    }
     if (size < needed) {
         size = needed;
         return StatusMoreData;

@@ -4,6 +4,7 @@
 #include "linux/qtlauncher.h"
 
 #include "sysinfoservices.h"
+#include "wholepath.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,8 +16,7 @@ namespace sysinfo
 
 bool QtLauncher::startProgram(const std::string& path)
 {
-    // A zero byte would silently shorten the path.
-    if (path.empty() || path.find('\0') != std::string::npos)
+    if (!isWholePath(path))
         return false;
     const QString program = QFile::decodeName(QByteArray::fromStdString(path));
     return QProcess::startDetached(program, QStringList());

@@ -13,8 +13,7 @@
 #include <xcb/xcb.h>
 
 // On any other platform than X11 (Wayland, offscreen) askWindowManager()
-// returns at once. The program is built for Linux alone; a port to a system
-// without xcb supplies an askWindowManager() of its own, which may do nothing.
+// returns at once.
 
 namespace
 {
@@ -82,17 +81,7 @@ void askWindowManager(QWidget& window, bool inTaskBar)
     xcb_flush(connection);
 }
 
-void keepOver(QWidget& window, const QWidget* owner)
+bool ownersKeepWindowsOver()
 {
-    if (!owner || !owner->windowHandle() || !onWayland())
-        return;
-    window.winId(); // its window handle
-    window.windowHandle()->setTransientParent(owner->windowHandle());
-}
-
-void bringForward(QWidget& window)
-{
-    // Qt can only warn there that it cannot.
-    window.raise();
-    window.activateWindow();
+    return onWayland();
 }

@@ -4,6 +4,7 @@
 #include "filetest.h"
 
 #include "sysinfoservices.h"
+#include "wholepath.h"
 
 #include <windows.h>
 
@@ -17,8 +18,7 @@ class SystemFileTest : public FileTest
 public:
     bool normalFileExists(const std::string& path) override
     {
-        // A zero byte would silently shorten the path.
-        if (path.empty() || path.find('\0') != std::string::npos)
+        if (!isWholePath(path))
             return false;
         const DWORD attributes = GetFileAttributesA(path.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES &&

@@ -3,6 +3,7 @@
 
 #include "windows/registrysettingsstore.h"
 
+#include <QScopeGuard>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -15,25 +16,6 @@ const wchar_t* wide(const QString& text)
 {
     return reinterpret_cast<const wchar_t*>(text.utf16());
 }
-
-// An opened key, closed when it goes.
-class Key
-{
-public:
-    Key() = default;
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-    ~Key()
-    {
-        if (handle_)
-            RegCloseKey(handle_);
-    }
-    HKEY* receive() { return &handle_; }
-    HKEY get() const { return handle_; }
-
-private:
-    HKEY handle_ = nullptr;
-};
 
 // The value as whole text, or nothing.
 std::optional<QString> wholeText(HKEY key, const QString& name)
@@ -77,12 +59,13 @@ QString RegistrySettingsStore::read(const QString& application, const QString& s
                                     const QString& key, const QString& defaultValue)
 {
     const QString path = keyPath(application, section);
-    Key opened;
-    if (path.isEmpty() || key.contains(QChar(u'\0')) ||
-        RegOpenKeyExW(HKEY_CURRENT_USER, wide(path), 0, KEY_QUERY_VALUE, opened.receive()) !=
-            ERROR_SUCCESS)
+    if (path.isEmpty() || key.contains(QChar(u'\0')))
         return defaultValue;
-    return wholeText(opened.get(), key).value_or(defaultValue);
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(path), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return defaultValue;
+    const auto close = qScopeGuard([opened] { RegCloseKey(opened); });
+    return wholeText(opened, key).value_or(defaultValue);
 }
 
 void RegistrySettingsStore::write(const QString& application, const QString& section,
@@ -93,13 +76,13 @@ void RegistrySettingsStore::write(const QString& application, const QString& sec
         return;
     // Where the user may not set values, opening for it fails and the key
     // stays as it is.
-    Key opened;
+    HKEY opened = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(path), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, opened.receive(), nullptr) != ERROR_SUCCESS)
+                        KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
         return;
+    const auto close = qScopeGuard([opened] { RegCloseKey(opened); });
     const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    RegSetValueExW(opened.get(), wide(key), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide(value)),
-                   bytes);
+    RegSetValueExW(opened, wide(key), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide(value)), bytes);
 }
 
 std::unique_ptr<SettingsStore> makeUserSettings()

@@ -3,9 +3,6 @@
 
 #include "windowhints.h"
 
-#include <QWidget>
-#include <QWindow>
-
 // On Windows the window's flags say it all: Qt gives a frameless window no
 // caption and no border, a tool or splash window no task-bar button, a
 // window without minimize and maximize hints no such boxes, and a window with
@@ -21,18 +18,7 @@ Qt::WindowFlags systemWindowFlags(Qt::WindowFlags design)
 
 void askWindowManager(QWidget&, bool) {}
 
-void keepOver(QWidget& window, const QWidget* owner)
+bool ownersKeepWindowsOver()
 {
-    // An owned window stays over its owner and has no task-bar button of
-    // its own.
-    if (!owner || !owner->windowHandle())
-        return;
-    window.winId(); // its window handle
-    window.windowHandle()->setTransientParent(owner->windowHandle());
-}
-
-void bringForward(QWidget& window)
-{
-    window.raise();
-    window.activateWindow();
+    return true;
 }

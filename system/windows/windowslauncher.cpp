@@ -3,6 +3,8 @@
 
 #include "windows/windowslauncher.h"
 
+#include "wholepath.h"
+
 #include <vector>
 #include <windows.h>
 
@@ -11,9 +13,8 @@ namespace sysinfo
 
 bool WindowsLauncher::startProgram(const std::string& path)
 {
-    // A quote cannot be part of a file name and would break the quoted command line; a zero
-    // byte would silently shorten the path.
-    if (path.empty() || path.find_first_of(std::string("\"\0", 2)) != std::string::npos)
+    // A quote cannot be part of a file name and would break the quoted command line.
+    if (!isWholePath(path) || path.find('"') != std::string::npos)
         return false;
 
     // The program sees its own path, quoted, as its command line.
