@@ -88,17 +88,6 @@ private Q_SLOTS:
         QCOMPARE(test->ends, 0);
     }
 
-    void showingItAgainOnlyBringsItForward()
-    {
-        frmAbout& box = openFromTheMenu();
-        control<QLabel>(box, u"lblVersion")->setText(u"changed"_s);
-        control<MenuItem>(test->program->mainWindow(), u"aboutMnu")->trigger();
-        QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"changed"_s);
-        click(control<QPushButton>(box, u"cmdOK"));
-        control<MenuItem>(test->program->mainWindow(), u"aboutMnu")->trigger();
-        QCOMPARE(control<QLabel>(box, u"lblVersion")->text(), u"Version 1.2.7"_s);
-    }
-
     void systemInfo_data()
     {
         QTest::addColumn<QString>("setup");

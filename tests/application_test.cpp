@@ -5,13 +5,14 @@
 // know it by, and the translations that follow the locale.
 
 #include "application.h"
-#include "qttranslations.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -106,9 +107,16 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("NewNumber", "Hard(0-999)"), item);
         if (cancel.isEmpty())
             return; // the system may have Qt's French
-        const QString qtGerman = qtTranslationsFolder() + u"/qtbase_de.qm"_s;
-        if (!QFile::exists(qtGerman))
+#ifdef Q_OS_WIN
+        // Built into the program: Windows has no Qt of its own to take them from.
+        QTranslator qtGerman;
+        QVERIFY2(qtGerman.load(u":/i18n/qt/qtbase_de.qm"_s), "Qt's German texts are not built in");
+        QCOMPARE(qtGerman.translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+#else
+        // The system's, where its Qt has them.
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s))
             QSKIP("Qt's own German translation is not installed");
+#endif
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
 };

@@ -3,6 +3,7 @@
 
 // The countdown: one tick a second takes a second off the time left, and at
 // zero the entry is guessed for the player; the Timer option turns it off.
+// The time left is read with a dot before its decimals in every language.
 
 #include "newnumber/newnumber.h"
 #include "support.h"
@@ -39,6 +40,22 @@ class CountdownTest : public QObject, ProgramFixture
         QCOMPARE(box->text(), text);
     }
 
+    // The status bar's words for the time left and for the tries.
+    struct Words {
+        QString secondsLeft;
+        QString tries;
+    };
+    // Sets the program up in a row's language: "en" (American English) or
+    // "de" (German, as in Germany).
+    static Words useLanguage(const QString& language)
+    {
+        if (language == u"de"_s) {
+            setUpApplication(*qApp, QLocale(QLocale::German, QLocale::Germany));
+            return {u"Sekunden übrig: "_s, u"Versuche: "_s};
+        }
+        return {u"Seconds Left: "_s, u"Tries: "_s};
+    }
+
     // Ctrl+T in the main window.
     void toggleTimer()
     {
@@ -50,6 +67,7 @@ private Q_SLOTS:
     void cleanup()
     {
         test.reset();
+        setUpApplication(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
         VERIFY_NO_WINDOWS_LEFT();
     }
 
@@ -67,51 +85,64 @@ private Q_SLOTS:
 
     void tickTakesASecondOff_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("whole") << u"10"_s << u"9"_s;
-        QTest::newRow("one left after the tick") << u"2"_s << u"1"_s;
-        QTest::newRow("tenths, no binary tail") << u"8.3"_s << u"7.3"_s;
-        QTest::newRow("halves") << u"2.5"_s << u"1.5"_s;
+        QTest::newRow("whole") << u"en"_s << u"10"_s << u"9"_s;
+        QTest::newRow("one left after the tick") << u"en"_s << u"2"_s << u"1"_s;
+        QTest::newRow("tenths, no binary tail") << u"en"_s << u"8.3"_s << u"7.3"_s;
+        QTest::newRow("halves") << u"en"_s << u"2.5"_s << u"1.5"_s;
         QTest::newRow("15 significant digits")
-            << u"123456789012345678"_s << u"1.23456789012346e+17"_s;
-        QTest::newRow("huge") << u"1e300"_s << u"1e+300"_s;
-        QTest::newRow("infinite") << u"inf"_s << u"inf"_s;
-        QTest::newRow("leading plus") << u"+5"_s << u"4"_s;
+            << u"en"_s << u"123456789012345678"_s << u"1.23456789012346e+17"_s;
+        QTest::newRow("huge") << u"en"_s << u"1e300"_s << u"1e+300"_s;
+        QTest::newRow("infinite") << u"en"_s << u"inf"_s << u"inf"_s;
+        QTest::newRow("leading plus") << u"en"_s << u"+5"_s << u"4"_s;
+        // German writes a comma before the decimals; the box keeps the dot.
+        QTest::newRow("German, whole") << u"de"_s << u"10"_s << u"9"_s;
+        QTest::newRow("German, decimal point") << u"de"_s << u"7.5"_s << u"6.5"_s;
+        QTest::newRow("German, tenths") << u"de"_s << u"8.3"_s << u"7.3"_s;
     }
     void tickTakesASecondOff()
     {
+        QFETCH(QString, language);
         QFETCH(QString, before);
         QFETCH(QString, after);
+        const Words words = useLanguage(language);
         Form1& form = start();
         typeTimeLeft(before);
         tick();
         QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), after);
-        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2),
-                 u"Seconds Left: "_s + after);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), words.secondsLeft + after);
         QCOMPARE(int(form.g), 0);
         QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
-        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), u"Tries: 0/5"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), words.tries + u"0/5"_s);
     }
 
     void textThatIsNotANumberStartsAgainAtTen_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("letters") << u"abc"_s;
-        QTest::newRow("empty") << u""_s;
-        QTest::newRow("nan") << u"nan"_s;
-        QTest::newRow("decimal comma") << u"8,5"_s;
-        QTest::newRow("number then letters") << u"5s"_s;
-        QTest::newRow("minus alone") << u"-"_s;
+        QTest::newRow("letters") << u"en"_s << u"abc"_s;
+        QTest::newRow("empty") << u"en"_s << u""_s;
+        QTest::newRow("nan") << u"en"_s << u"nan"_s;
+        QTest::newRow("decimal comma") << u"en"_s << u"8,5"_s;
+        QTest::newRow("number then letters") << u"en"_s << u"5s"_s;
+        QTest::newRow("minus alone") << u"en"_s << u"-"_s;
+        // Not even in German, whose numbers are written so.
+        QTest::newRow("German, decimal comma") << u"de"_s << u"7,5"_s;
+        QTest::newRow("German, half a second with a comma") << u"de"_s << u"0,5"_s;
     }
     void textThatIsNotANumberStartsAgainAtTen()
     {
+        QFETCH(QString, language);
         QFETCH(QString, text);
+        const Words words = useLanguage(language);
         Form1& form = start();
         typeTimeLeft(text);
         tick();
         QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
-        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2),
+                 words.secondsLeft + u"10"_s);
         QCOMPARE(int(form.g), 0);
         QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
         // It counts on from there.
@@ -216,25 +247,46 @@ private Q_SLOTS:
         QVERIFY(dialog().isLoaded());
         QVERIFY(dialog().window()->isVisible());
         QVERIFY(control<QPushButton>(dialog(), u"canNum")->isHidden());
-
-        // The countdown stands still until the next game.
-        tick(25);
-        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"10"_s);
-        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
-        QCOMPARE(int(form.g), 5);
-        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 5);
-        QCOMPARE(test->messages->texts, QStringList{loss});
     }
 
-    void countdownStandsStillAfterAWin()
+    // Once a game is over, lost or won, the countdown stands still until the
+    // next game: its ticks change nothing, not even a time typed in.
+    void countdownStandsStillAfterTheGame_data()
     {
+        QTest::addColumn<QStringList>("guesses");
+        QTest::addColumn<int>("ticksToTheEnd"); // after the guesses
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("typed"); // into the time-left box once it is over
+        QTest::addColumn<QString>("timeLeft");
+        QTest::newRow("lost as the time ran out on the last try")
+            << QStringList{u"10"_s, u"20"_s, u"90"_s, u"80"_s} << 10
+            << u"Sorry, the number was 50. Please try again!"_s << QString() << u"10"_s;
+        QTest::newRow("won, one second typed in")
+            << QStringList{u"50"_s} << 0 << u"Wow, you got it!"_s << u"1"_s << u"1"_s;
+    }
+    void countdownStandsStillAfterTheGame()
+    {
+        QFETCH(QStringList, guesses);
+        QFETCH(int, ticksToTheEnd);
+        QFETCH(QString, message);
+        QFETCH(QString, typed);
+        QFETCH(QString, timeLeft);
         Form1& form = start();
-        guess(u"50"_s);
-        typeTimeLeft(u"1"_s);
-        tick(3);
-        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), u"1"_s);
-        QCOMPARE(int(form.g), 1);
-        QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
+        for (const QString& number : guesses)
+            guess(number);
+        tick(ticksToTheEnd);
+        QCOMPARE(test->messages->texts, QStringList{message});
+        const int tries = int(form.g);
+        QCOMPARE(tries, int(guesses.size()) + (ticksToTheEnd > 0 ? 1 : 0));
+        if (!typed.isNull())
+            typeTimeLeft(typed);
+
+        tick(25);
+        QCOMPARE(control<QLineEdit>(form, u"timeLeft")->text(), timeLeft);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 10"_s);
+        QCOMPARE(int(form.g), tries);
+        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), tries);
+        QCOMPARE(test->messages->texts, QStringList{message});
     }
 
     void timerOptionOffHidesAndStopsTheCountdown()

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Playing a game in the main window: the digit pad, Clear, the Guess button
-// and Enter, hints and pictures, the tries, the end of a game.
+// Playing a game in the main window: the digit pad, Clear, the Guess button,
+// hints and pictures, the tries, the end of a game. (Enter and the other keys:
+// keyboard_test.)
 
 #include "newnumber/newnumber.h"
 #include "support.h"
@@ -138,45 +139,6 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
         QCOMPARE(test->messages->texts, QStringList());
         QVERIFY(!dialog().isLoaded());
-    }
-
-    void enterPressesGuessWhereverTheFocusIs_data()
-    {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::newRow("entry, Return") << u"num"_s << int(Qt::Key_Return);
-        QTest::newRow("digit button, Return") << u"Num1"_s << int(Qt::Key_Return);
-        QTest::newRow("time left box, Enter") << u"timeLeft"_s << int(Qt::Key_Enter);
-        QTest::newRow("list, Return") << u"lstGuesses"_s << int(Qt::Key_Return);
-    }
-    void enterPressesGuessWhereverTheFocusIs()
-    {
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        Form1& form = start(0.5);
-        QVERIFY(QTest::qWaitForWindowActive(form.window()));
-        QWidget* target =
-            focus == u"num"_s        ? static_cast<QWidget*>(control<QLineEdit>(form, u"num"))
-            : focus == u"Num1"_s     ? control<QPushButton>(form, u"Num1", 3)
-            : focus == u"timeLeft"_s ? static_cast<QWidget*>(control<QLineEdit>(form, u"timeLeft"))
-                                     : control<QListWidget>(form, u"lstGuesses");
-        target->setFocus();
-        click(control<QPushButton>(form, u"Num1", 6));
-        target->setFocus();
-        QVERIFY(press(form, key));
-        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"6"_s});
-        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Higher!"_s);
-    }
-
-    void enterDoesNothingOnceTheGameIsOver()
-    {
-        Form1& form = start(0.5);
-        guess(u"50"_s);
-        QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
-        test->program->newNumberDialog().unload();
-        QVERIFY(press(form, Qt::Key_Return));
-        QCOMPARE(int(form.g), 1);
-        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"50"_s});
     }
 
     void fourthGuessIsTheLastAndFifthLoses()

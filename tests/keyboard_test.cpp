@@ -60,7 +60,10 @@ class KeyboardTest : public QObject, ProgramFixture
             return control<QPushButton>(form, u"guess");
         if (name == u"list"_s)
             return control<QListWidget>(form, u"lstGuesses");
-        return control<QLineEdit>(form, u"timeLeft");
+        if (name == u"time-left box"_s)
+            return control<QLineEdit>(form, u"timeLeft");
+        qFatal("no control is called \"%s\" here", qUtf8Printable(name));
+        return nullptr;
     }
 
     void type(Form1& form, const Keys& keys)
@@ -124,18 +127,21 @@ private Q_SLOTS:
         QVERIFY(target->hasFocus());
     }
 
-    // One press of Enter is one guess, whichever control has the focus; the
-    // keypad's Enter comes with the keypad modifier.
+    // One press of Enter is one guess, whichever control has the focus, the
+    // time-left box too; the keypad's Enter comes with the keypad modifier,
+    // some keyboards send Enter without it.
     void enterGuessesOnce_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<Keys>("keys");
-        for (const char* focus : {"entry", "digit button", "Clear", "Guess", "list"}) {
+        for (const char* focus :
+             {"entry", "digit button", "Clear", "Guess", "list", "time-left box"}) {
             QTest::addRow("%s, Return", focus)
                 << QString::fromLatin1(focus) << Keys{{Qt::Key_Return}};
             QTest::addRow("%s, keypad Enter", focus)
                 << QString::fromLatin1(focus) << Keys{keypad(Qt::Key_Enter)};
         }
+        QTest::newRow("time-left box, Enter") << u"time-left box"_s << Keys{{Qt::Key_Enter}};
     }
     void enterGuessesOnce()
     {
@@ -143,10 +149,13 @@ private Q_SLOTS:
         QFETCH(Keys, keys);
         Form1& form = start();
         click(control<QPushButton>(form, u"Num1", 4));
-        focusTarget(form, focus)->setFocus();
+        QWidget* target = focusTarget(form, focus);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
         type(form, keys);
         QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"4"_s});
         QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), u"4"_s);
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Higher!"_s);
     }
 
     // The pad's own procedure: the digit goes through the same path as a click.
@@ -192,14 +201,33 @@ private Q_SLOTS:
         control<QMenu>(form, u"fileMnu")->close();
     }
 
-    void keysAfterTheGameStillBuildTheEntry()
+    // After a won game, with the dialog put away: the keys still build the
+    // entry, which keeps the winning number until then, and Enter guesses
+    // nothing.
+    void keysAfterAWonGame_data()
     {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("digits, Delete")
+            << Keys{{Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}} << u"2"_s;
+        QTest::newRow("Return") << Keys{{Qt::Key_Return}} << u"50"_s;
+        QTest::newRow("keypad Enter") << Keys{keypad(Qt::Key_Enter)} << u"50"_s;
+        QTest::newRow("a digit, then Return")
+            << Keys{{Qt::Key_Delete}, {Qt::Key_7}, {Qt::Key_Return}} << u"7"_s;
+    }
+    void keysAfterAWonGame()
+    {
+        QFETCH(Keys, keys);
+        QFETCH(QString, entry);
         Form1& form = start();
         ::guess(form, u"50"_s);
         QVERIFY(!control<QPushButton>(form, u"guess")->isEnabled());
         test->program->newNumberDialog().unload();
-        type(form, {{Qt::Key_1}, {Qt::Key_Delete}, {Qt::Key_2}});
-        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u"2"_s);
+        type(form, keys);
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), entry);
+        QCOMPARE(int(form.g), 1);
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"50"_s});
+        QCOMPARE(test->messages->texts, QStringList{u"Wow, you got it!"_s});
     }
 };
 

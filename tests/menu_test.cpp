@@ -12,19 +12,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QTimerEvent>
 
 class MenuTest : public QObject, ProgramFixture
 {
     Q_OBJECT
 
-    // A game whose secret is 50, in the active main window; later games
-    // draw `next`.
-    Form1& start(double next = 0.5)
+    // A game whose secret is 50, in the active main window.
+    Form1& start()
     {
-        test = std::make_unique<TestProgram>(QList<double>{0.5, next});
+        test = std::make_unique<TestProgram>(QList<double>{0.5});
         Form1& form = test->showMain();
         if (!QTest::qWaitForWindowActive(form.window()))
             QTest::qFail("the main window did not become active", __FILE__, __LINE__);
@@ -45,20 +44,6 @@ class MenuTest : public QObject, ProgramFixture
         if (name == u"status"_s)
             return {control<StatusBar>(main(), u"StatusBar1")};
         return {control<QListWidget>(main(), u"lstGuesses")};
-    }
-
-    // The state of a game, as far as the player and the dialog can tell.
-    QStringList game()
-    {
-        return {QString(u"secret %1"_s).arg(dialog().x),
-                QString(u"tries %1 of %2"_s).arg(main().g).arg(dialog().g1),
-                u"list "_s + items(control<QListWidget>(main(), u"lstGuesses")).join(u','),
-                u"tries left "_s + control<QLineEdit>(main(), u"Text1")->text(),
-                u"hint "_s + control<QLabel>(main(), u"Label3")->text(),
-                u"entry "_s + control<QLineEdit>(main(), u"num")->text(),
-                u"panel "_s + control<StatusBar>(main(), u"StatusBar1")->panelText(1),
-                control<QPushButton>(main(), u"guess")->isEnabled() ? u"can guess"_s
-                                                                    : u"cannot guess"_s};
     }
 
 private Q_SLOTS:
@@ -190,67 +175,52 @@ private Q_SLOTS:
         QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(2), u"Seconds Left: 8"_s);
     }
 
-    void cancelLeavesTheGameAsItWas()
+    // Each window's menu item, while the window is open, only brings it
+    // forward, as the player left it; once closed, it opens from its design.
+    void openWindowsItemBringsItForward_data()
     {
-        Form1& form = start();
-        guess(u"10"_s);
-        guess(u"90"_s);
-        click(control<QPushButton>(form, u"Num1", 4));
-        const QStringList before = game();
-        QVERIFY(press(main(), Qt::Key_F2));
-        click(control<QPushButton>(dialog(), u"canNum"));
-        QVERIFY(!dialog().isLoaded());
-        QCOMPARE(game(), before);
-        QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
-        QCOMPARE(test->ends, 0);
-        // The game goes on where it was.
-        click(control<QPushButton>(form, u"Num1", 8));
-        click(control<QPushButton>(form, u"guess"));
-        QCOMPARE(int(form.g), 3);
-        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")),
-                 (QStringList{u"10"_s, u"90"_s, u"48"_s}));
-        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Higher, but very close!"_s);
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("design");  // what it shows as it opens
+        QTest::addColumn<QString>("changed"); // what it shows once changed
+        QTest::newRow("new-number dialog, its level typed in")
+            << u"dialog"_s << u"Difficulty"_s << u"Hard(0-999)"_s;
+        QTest::newRow("About box, its version label")
+            << u"About box"_s << u"Version 1.2.7"_s << u"changed"_s;
     }
+    void openWindowsItemBringsItForward()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, design);
+        QFETCH(QString, changed);
+        start();
+        const bool isDialog = window == u"dialog"_s;
+        MenuItem* item = control<MenuItem>(main(), isDialog ? u"newMnu" : u"aboutMnu");
+        // What the row looks at, and a change the player (or the test) made.
+        const auto shown = [this, isDialog] {
+            return isDialog ? control<QComboBox>(dialog(), u"diffList")->currentText()
+                            : control<QLabel>(about(), u"lblVersion")->text();
+        };
+        const auto change = [this, isDialog](const QString& text) {
+            if (isDialog)
+                control<QComboBox>(dialog(), u"diffList")->setEditText(text);
+            else
+                control<QLabel>(about(), u"lblVersion")->setText(text);
+        };
+        const auto close = [this, isDialog] {
+            click(isDialog ? control<QPushButton>(dialog(), u"canNum")
+                           : control<QPushButton>(about(), u"cmdOK"));
+        };
 
-    void newStartsANewGame_data()
-    {
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<double>("random");
-        QTest::addColumn<int>("secret");
-        QTest::addColumn<int>("tries");
-        QTest::addColumn<QString>("range");
-        QTest::newRow("easy") << u"Easy(0-9)"_s << 0.0 << 1 << 3 << u"(0-9)"_s;
-        QTest::newRow("medium") << u"Medium(0-99)"_s << 0.25 << 25 << 5 << u"(0-99)"_s;
-        QTest::newRow("hard") << u"Hard(0-999)"_s << 0.999999 << 999 << 10 << u"(0-999)"_s;
-    }
-    void newStartsANewGame()
-    {
-        QFETCH(QString, level);
-        QFETCH(double, random);
-        QFETCH(int, secret);
-        QFETCH(int, tries);
-        QFETCH(QString, range);
-        Form1& form = start(random);
-        guess(u"10"_s);
-        guess(u"90"_s);
-        QVERIFY(press(main(), Qt::Key_F2));
-        control<QComboBox>(dialog(), u"diffList")
-            ->setCurrentIndex(control<QComboBox>(dialog(), u"diffList")->findText(level));
-        click(control<QPushButton>(dialog(), u"newNum"));
-        QVERIFY(!dialog().isLoaded());
-        QCOMPARE(int(dialog().x), secret);
-        QCOMPARE(int(dialog().g1), tries);
-        QCOMPARE(int(form.g), 0);
-        QCOMPARE(control<QListWidget>(form, u"lstGuesses")->count(), 0);
-        QCOMPARE(control<QLineEdit>(form, u"Text1")->text(), QString::number(tries));
-        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1),
-                 QString(u"Tries: 0/%1"_s).arg(tries));
-        QCOMPARE(control<QLabel>(form, u"Label2")->text(), range);
-        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"No Suggestions"_s);
-        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u""_s);
-        QVERIFY(control<QPushButton>(form, u"guess")->isEnabled());
-        guess(QString::number(secret));
-        QCOMPARE(control<QLabel>(form, u"Label3")->text(), u"Wow, you got it!"_s);
+        item->trigger();
+        QCOMPARE(shown(), design);
+        change(changed);
+        item->trigger();
+        QCOMPARE(shown(), changed);
+        QCOMPARE(visibleWindows().size(), 2);
+        close();
+        QVERIFY(!(isDialog ? dialog().isLoaded() : about().isLoaded()));
+        item->trigger();
+        QCOMPARE(shown(), design);
     }
 
     void aboutItemOpensTheAboutBox()
@@ -300,19 +270,31 @@ private Q_SLOTS:
         QCOMPARE(visibleWindows(), QStringList());
     }
 
+    // A tick that was already on its way as the window closed: with one
+    // second left and the secret in the entry, it would guess and win.
     void countdownTickDueAsTheWindowClosesDoesNothing()
     {
         Form1& form = start();
+        guess(u"10"_s);
+        click(control<QPushButton>(form, u"Num1", 5));
+        click(control<QPushButton>(form, u"Num1", 0));
+        control<QLineEdit>(form, u"timeLeft")->setText(u"1"_s);
         const QPointer<QTimer> countdown = control<QTimer>(form, u"Timer1");
         form.window()->close();
-        // The closed window is deleted later; a tick that was due by then
-        // still reaches the countdown's timer.
-        if (countdown && countdown->isActive()) {
-            QTimerEvent due(countdown->timerId());
-            QCoreApplication::sendEvent(countdown, &due);
-        }
-        QVERIFY(!form.isLoaded());
         QCOMPARE(test->ends, 1);
+        const QMap<QString, QString> saved = test->memorySettings->values;
+
+        // The closed window is deleted later: until then its timer is there,
+        // and the tick arrives as its timeout, however the timer stands.
+        QVERIFY(countdown);
+        QVERIFY(QMetaObject::invokeMethod(countdown, "timeout", Qt::DirectConnection));
+        QVERIFY(!form.isLoaded());
+        QVERIFY(!dialog().isLoaded());
+        QCOMPARE(test->messages->texts, QStringList());
+        QCOMPARE(int(form.g), 1);
+        QCOMPARE(test->ends, 1);
+        QCOMPARE(test->memorySettings->values, saved);
+        VERIFY_NO_WINDOWS_LEFT();
     }
 
     void closingAnotherWindowAloneLeavesTheProgramRunning_data()

@@ -5,7 +5,6 @@
 // button, and it holds the procedure that shows it until it is dismissed;
 // one press of a button opens one box, however the press arrives.
 
-#include "about/sysinfo.h"
 #include "newnumber/newnumber.h"
 #include "support.h"
 
@@ -287,7 +286,7 @@ private Q_SLOTS:
             // Nothing in the registry: the tool is unavailable.
             control<MenuItem>(main, u"aboutMnu")->trigger();
             form = &test.program->aboutBox();
-            expected = QString::fromLatin1(sysinfo::UnavailableMessage);
+            expected = u"System Information Is Unavailable At This Time"_s;
         } else {
             click(control<QPushButton>(main, u"Num1", 1));
         }
@@ -332,7 +331,7 @@ private Q_SLOTS:
         queue(events, handed);
         QTRY_VERIFY(handed == events.size() && boxes.open == 0);
 
-        QCOMPARE(boxes.texts, (QStringList{QString::fromLatin1(sysinfo::UnavailableMessage),
+        QCOMPARE(boxes.texts, (QStringList{u"System Information Is Unavailable At This Time"_s,
                                            u"Sorry, the number was 50. Please try again!"_s}));
         QCOMPARE(boxes.mostAtOnce, 2);
     }

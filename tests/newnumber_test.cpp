@@ -54,31 +54,73 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(d, u"canNum")->isHidden());
     }
 
+    // New starts a game of the level chosen, however the dialog came up:
+    // after a lost game, or during a game by F2 or the File menu. A text that
+    // names no level is Easy.
     void newStartsTheChosenLevel_data()
     {
-        QTest::addColumn<QString>("comboText");
-        QTest::addColumn<int>("secret"); // from the random value 0.25
+        QTest::addColumn<QString>("opened"); // "after a loss", "F2" or "File menu"
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("picked");   // from the list, else typed in
+        QTest::addColumn<double>("random"); // drawn for the new secret
+        QTest::addColumn<int>("secret");
         QTest::addColumn<int>("tries");
         QTest::addColumn<int>("entryLength");
         QTest::addColumn<QString>("rangeLabel");
-        QTest::newRow("Hard") << u"Hard(0-999)"_s << 250 << 10 << 3 << u"(0-999)"_s;
-        QTest::newRow("Medium") << u"Medium(0-99)"_s << 25 << 5 << 2 << u"(0-99)"_s;
-        QTest::newRow("Easy") << u"Easy(0-9)"_s << 3 << 3 << 1 << u"(0-9)"_s;
-        QTest::newRow("hard in lower case") << u"hard(0-999)"_s << 3 << 3 << 1 << u"(0-9)"_s;
-        QTest::newRow("bare level name") << u"Medium"_s << 3 << 3 << 1 << u"(0-9)"_s;
-        QTest::newRow("any other word") << u"please"_s << 3 << 3 << 1 << u"(0-9)"_s;
+        const QString loss = u"after a loss"_s;
+        QTest::newRow("Hard") << loss << u"Hard(0-999)"_s << false << 0.25 << 250 << 10 << 3
+                              << u"(0-999)"_s;
+        QTest::newRow("Medium") << loss << u"Medium(0-99)"_s << false << 0.25 << 25 << 5 << 2
+                                << u"(0-99)"_s;
+        QTest::newRow("Easy") << loss << u"Easy(0-9)"_s << false << 0.25 << 3 << 3 << 1
+                              << u"(0-9)"_s;
+        QTest::newRow("hard in lower case")
+            << loss << u"hard(0-999)"_s << false << 0.25 << 3 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("bare level name")
+            << loss << u"Medium"_s << false << 0.25 << 3 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("any other word")
+            << loss << u"please"_s << false << 0.25 << 3 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("F2 during a game, Easy picked")
+            << u"F2"_s << u"Easy(0-9)"_s << true << 0.0 << 1 << 3 << 1 << u"(0-9)"_s;
+        QTest::newRow("F2 during a game, Medium picked")
+            << u"F2"_s << u"Medium(0-99)"_s << true << 0.25 << 25 << 5 << 2 << u"(0-99)"_s;
+        QTest::newRow("F2 during a game, Hard picked")
+            << u"F2"_s << u"Hard(0-999)"_s << true << 0.999999 << 999 << 10 << 3 << u"(0-999)"_s;
+        QTest::newRow("File menu during a game, Medium typed in")
+            << u"File menu"_s << u"Medium(0-99)"_s << false << 0.25 << 25 << 5 << 2 << u"(0-99)"_s;
     }
     void newStartsTheChosenLevel()
     {
-        QFETCH(QString, comboText);
+        QFETCH(QString, opened);
+        QFETCH(QString, choice);
+        QFETCH(bool, picked);
+        QFETCH(double, random);
         QFETCH(int, secret);
         QFETCH(int, tries);
         QFETCH(int, entryLength);
         QFETCH(QString, rangeLabel);
-        loseFirstGame();
+        // The first game's secret is 50.
+        test = std::make_unique<TestProgram>(QList<double>{0.5, random});
+        test->showMain();
+        if (opened == u"after a loss"_s) {
+            loseFirstGame();
+        } else {
+            guess(u"20"_s);
+            guess(u"30"_s);
+            if (opened == u"F2"_s) {
+                QVERIFY(QTest::qWaitForWindowActive(main().window()));
+                QVERIFY(press(main(), Qt::Key_F2));
+            } else {
+                control<MenuItem>(main(), u"newMnu")->trigger();
+            }
+        }
         control<QLineEdit>(main(), u"timeLeft")->setText(u"7"_s);
 
-        control<QComboBox>(dialog(), u"diffList")->setEditText(comboText);
+        auto* diffList = control<QComboBox>(dialog(), u"diffList");
+        if (picked)
+            diffList->setCurrentIndex(diffList->findText(choice));
+        else
+            diffList->setEditText(choice);
         click(control<QPushButton>(dialog(), u"newNum"));
 
         QVERIFY(!dialog().isLoaded());
@@ -102,6 +144,10 @@ private Q_SLOTS:
         for (int digit = 1; digit <= 4; ++digit)
             click(control<QPushButton>(main(), u"Num1", digit));
         QCOMPARE(control<QLineEdit>(main(), u"num")->text(), QString(u"1234"_s).left(entryLength));
+        // And the new secret wins.
+        click(control<QPushButton>(main(), u"clear1"));
+        guess(QString::number(secret));
+        QCOMPARE(control<QLabel>(main(), u"Label3")->text(), u"Wow, you got it!"_s);
     }
 
     void pickingAnItemFromTheList()
@@ -177,43 +223,62 @@ private Q_SLOTS:
         QVERIFY(dialog().window()->isVisible());
     }
 
-    void cancelDuringAGameLeavesItUntouched()
+    // Cancel closes the dialog and leaves the game as it was, whatever was
+    // chosen in it; the game goes on where it was.
+    void cancelLeavesTheGameAsItWas_data()
     {
-        guess(u"20"_s);
-        guess(u"30"_s);
-        control<QLineEdit>(main(), u"timeLeft")->setText(u"6"_s);
-        QVERIFY(press(main(), Qt::Key_F2));
+        QTest::addColumn<QStringList>("guesses");
+        QTest::addColumn<QString>("pending");  // digits in the entry as the dialog opens
+        QTest::addColumn<QString>("timeLeft"); // typed into its box before; null: as it was
+        QTest::addColumn<QString>("opened");   // "F2" or "File menu"
+        QTest::addColumn<QString>("chosen");   // typed into the dialog; null: nothing
+        QTest::newRow("F2, a digit in the entry")
+            << QStringList{u"10"_s, u"90"_s} << u"4"_s << QString() << u"F2"_s << QString();
+        QTest::newRow("F2, Hard typed in, six seconds left")
+            << QStringList{u"20"_s, u"30"_s} << u""_s << u"6"_s << u"F2"_s << u"Hard(0-999)"_s;
+        QTest::newRow("File menu, a digit in the entry, Easy typed in")
+            << QStringList{u"20"_s, u"30"_s} << u"4"_s << QString() << u"File menu"_s
+            << u"Easy(0-9)"_s;
+    }
+    void cancelLeavesTheGameAsItWas()
+    {
+        QFETCH(QStringList, guesses);
+        QFETCH(QString, pending);
+        QFETCH(QString, timeLeft);
+        QFETCH(QString, opened);
+        QFETCH(QString, chosen);
+        QVERIFY(QTest::qWaitForWindowActive(main().window()));
+        for (const QString& number : guesses)
+            guess(number);
+        for (const QChar digit : pending)
+            click(control<QPushButton>(main(), u"Num1", digit.digitValue()));
+        if (!timeLeft.isNull())
+            control<QLineEdit>(main(), u"timeLeft")->setText(timeLeft);
+        const QStringList before = game();
+        if (opened == u"F2"_s)
+            QVERIFY(press(main(), Qt::Key_F2));
+        else
+            control<MenuItem>(main(), u"newMnu")->trigger();
         QVERIFY(dialog().isLoaded());
         QVERIFY(control<QPushButton>(dialog(), u"canNum")->isVisible());
-
-        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Hard(0-999)"_s);
+        if (!chosen.isNull())
+            control<QComboBox>(dialog(), u"diffList")->setEditText(chosen);
         click(control<QPushButton>(dialog(), u"canNum"));
 
         QVERIFY(!dialog().isLoaded());
+        QCOMPARE(game(), before);
         QCOMPARE(int(dialog().x), 50);
         QCOMPARE(int(dialog().g1), 5);
-        QCOMPARE(int(main().g), 2);
-        QCOMPARE(items(control<QListWidget>(main(), u"lstGuesses")),
-                 (QStringList{u"20"_s, u"30"_s}));
-        QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), u"3"_s);
-        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1), u"Tries: 2/5"_s);
-        QCOMPARE(control<QLabel>(main(), u"Label2")->text(), u"(0-99)"_s);
-        QCOMPARE(control<QLineEdit>(main(), u"timeLeft")->text(), u"6"_s);
         QVERIFY(control<QPushButton>(main(), u"guess")->isEnabled());
-    }
-
-    void newDuringAGameStartsAgain()
-    {
-        guess(u"20"_s);
-        guess(u"30"_s);
-        control<MenuItem>(main(), u"newMnu")->trigger();
-        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Medium(0-99)"_s);
-        click(control<QPushButton>(dialog(), u"newNum"));
-        QCOMPARE(int(main().g), 0);
-        QCOMPARE(control<QListWidget>(main(), u"lstGuesses")->count(), 0);
-        QCOMPARE(control<QLineEdit>(main(), u"Text1")->text(), u"5"_s);
-        QCOMPARE(control<StatusBar>(main(), u"StatusBar1")->panelText(1), u"Tries: 0/5"_s);
-        QCOMPARE(int(dialog().x), 25);
+        QCOMPARE(test->ends, 0);
+        // The game goes on where it was: the entry becomes 48, the third try.
+        for (const QChar digit : u"48"_s.sliced(pending.size()))
+            click(control<QPushButton>(main(), u"Num1", digit.digitValue()));
+        click(control<QPushButton>(main(), u"guess"));
+        QCOMPARE(int(main().g), 3);
+        QCOMPARE(items(control<QListWidget>(main(), u"lstGuesses")),
+                 guesses + QStringList{u"48"_s});
+        QCOMPARE(control<QLabel>(main(), u"Label3")->text(), u"Higher, but very close!"_s);
     }
 
     void dialogOpenWhenTheGameEndsKeepsCancel()
@@ -225,14 +290,6 @@ private Q_SLOTS:
         QVERIFY(control<QPushButton>(dialog(), u"canNum")->isVisible());
         click(control<QPushButton>(dialog(), u"canNum"));
         QVERIFY(!control<QPushButton>(main(), u"guess")->isEnabled());
-    }
-
-    void showingItAgainOnlyBringsItForward()
-    {
-        control<MenuItem>(main(), u"newMnu")->trigger();
-        control<QComboBox>(dialog(), u"diffList")->setEditText(u"Hard(0-999)"_s);
-        control<MenuItem>(main(), u"newMnu")->trigger();
-        QCOMPARE(control<QComboBox>(dialog(), u"diffList")->currentText(), u"Hard(0-999)"_s);
     }
 
     void reopenedDialogStartsFromItsDesign()

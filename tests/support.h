@@ -139,6 +139,8 @@ struct ProgramFixture {
     frmSplash& splash() const { return test->program->splashWindow(); }
     // Types a number on the main window's digit pad and presses Guess.
     void guess(const QString& digits) const;
+    // The state of a game, as far as the player and the dialog can tell.
+    QStringList game() const;
 };
 
 // A left-button click in the middle of a control.
@@ -204,6 +206,21 @@ inline QStringList items(const QListWidget* list)
     for (int row = 0; row < list->count(); ++row)
         texts.append(list->item(row)->text());
     return texts;
+}
+
+inline QStringList ProgramFixture::game() const
+{
+    return {QString(u"secret %1"_s).arg(dialog().x),
+            QString(u"tries %1 of %2"_s).arg(main().g).arg(dialog().g1),
+            u"list "_s + items(control<QListWidget>(main(), u"lstGuesses")).join(u','),
+            u"tries left "_s + control<QLineEdit>(main(), u"Text1")->text(),
+            u"range "_s + control<QLabel>(main(), u"Label2")->text(),
+            u"hint "_s + control<QLabel>(main(), u"Label3")->text(),
+            u"entry "_s + control<QLineEdit>(main(), u"num")->text(),
+            u"time left "_s + control<QLineEdit>(main(), u"timeLeft")->text(),
+            u"panel "_s + control<StatusBar>(main(), u"StatusBar1")->panelText(1),
+            control<QPushButton>(main(), u"guess")->isEnabled() ? u"can guess"_s
+                                                                : u"cannot guess"_s};
 }
 
 // The hint pictures by their index in the main window's image list, which

@@ -71,12 +71,37 @@ void noteCutTexts(QWidget* window, const QString& state, QStringList& faults)
     }
 }
 
-// The design font at another size.
+// The design's face at a size: a small sans-serif face, MS Sans Serif where
+// there is one, else Liberation Sans or DejaVu Sans; 8 points in the design.
 QFont designFontAt(int points)
 {
-    QFont font = twips::designFont();
-    font.setPointSize(points);
+    QFont font({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s}, points);
+    font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+// The main window's client width at a text size of the design's face, in
+// pixels, least and most: the design's 3705 twips, at 15 to the pixel 247
+// pixels, at the design's 8 points and below; above, grown about as much as
+// the text (here Liberation Sans, whose lines are 1.18 times as tall at 10
+// points as at 8, 1.73 times at 14 and 1.91 times at 16: 292, 427 and 472
+// pixels).
+std::pair<int, int> mainWindowWidth(int points)
+{
+    switch (points) {
+    case 7:
+    case 8:
+        return {247, 247};
+    case 10: // 1.1 to 1.3 times
+        return {272, 321};
+    case 14: // 1.55 to 1.9 times
+        return {383, 469};
+    case 16: // 1.8 to 2.2 times
+        return {445, 543};
+    default:
+        qFatal("no width for %d points", points);
+        return {};
+    }
 }
 
 // What a player sees of a window's layout, control by control: the window's
@@ -274,16 +299,11 @@ private Q_SLOTS:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<double>("least");
         QTest::addColumn<double>("most");
-        const QFont design = twips::designFont();
-        QFont twice = design;
-        twice.setPointSizeF(16);
-        QFont smaller = design;
-        smaller.setPointSizeF(7);
-        QTest::newRow("design") << design << 1.0 << 1.0;
-        QTest::newRow("twice the size") << twice << 1.8 << 2.2;
+        QTest::newRow("design") << designFontAt(8) << 1.0 << 1.0;
+        QTest::newRow("twice the size") << designFontAt(16) << 1.8 << 2.2;
         // Never smaller than designed: the controls' frames and margins do
         // not shrink with the text, and the design's room fits smaller text.
-        QTest::newRow("7 points") << smaller << 1.0 << 1.0;
+        QTest::newRow("7 points") << designFontAt(7) << 1.0 << 1.0;
         // A wider face than the design's, the same height: by its width.
         QTest::newRow("DejaVu Sans at 8 points") << QFont(u"DejaVu Sans"_s, 8) << 1.05 << 1.2;
     }
@@ -403,14 +423,20 @@ private Q_SLOTS:
             for (const Form* form : forms)
                 noteCutTexts(form->window(), u"at %1 points"_s.arg(points), faults);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
-            // As large as the text, the pictures too, and the game's picture
-            // still the one it showed.
-            const double scale = twips::scaleFor(font, twips::designFont());
+            // As large as the text, the pictures too (41 x 51 pixels in the
+            // design, grown as much as the window, to the nearest pixel), and
+            // the game's picture still the up arrow that its guess of 20
+            // showed.
             Form1& form = main();
-            QCOMPARE(form.window()->client()->width(), twips::toPixels(3705, scale));
-            QCOMPARE(control<QLabel>(form, u"hintImg")->pixmap().size(),
-                     QSize(qRound(41 * scale), qRound(51 * scale)));
-            QCOMPARE(shownPicture(form), int(SecretIsHigher));
+            const int width = form.window()->client()->width();
+            const auto [least, most] = mainWindowWidth(points);
+            QVERIFY2(width >= least && width <= most, qPrintable(QString::number(width)));
+            const QSize picture = control<QLabel>(form, u"hintImg")->pixmap().size();
+            QVERIFY2(std::abs(picture.width() - 41.0 * width / 247) <= 1 &&
+                         std::abs(picture.height() - 51.0 * width / 247) <= 1,
+                     qPrintable(
+                         u"%1 x %2 at %3"_s.arg(picture.width()).arg(picture.height()).arg(width)));
+            QCOMPARE(shownPicture(form), hintPicture::upArrow);
         }
         if (sizes.last() == sizes.first()) {
             for (int i = 0; i < forms.size(); ++i)

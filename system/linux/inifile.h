@@ -79,7 +79,7 @@ private:
     bool lastLineEnded_ = false; // whether the last line has its line feed
 };
 
-// Whether bytes can be an INI file: UTF-8 text without control characters
+// Whether bytes can be an INI file: UTF-8 text without ASCII control characters
 // other than tab, carriage return and line feed. A leading byte order mark
 // is allowed.
 bool isIniText(QByteArrayView bytes);

@@ -8,6 +8,8 @@
 // List Guesses value, then the file's text. Properties:
 // - parsing any bytes never throws or crashes, and rendering gives the very
 //   bytes back;
+// - the store takes a file for text exactly when this target's own rule
+//   (isText below) does;
 // - after the store's save of the two values, they read back as written,
 //   every other key reads as before, and the text renders stably;
 // - saving the same values again changes nothing, so the file never grows
@@ -17,7 +19,6 @@
 
 #include "check.h"
 #include "linux/inifile.h"
-#include "linux/inisettingsstore.h"
 #include "main/truthvalue.h"
 
 #include <cstdint>
@@ -47,6 +48,65 @@ QList<IniDocument::Entry> othersThanOurs(QList<IniDocument::Entry> entries)
         return entry.section == settings && (entry.key == timerKey || entry.key == listKey);
     });
     return entries;
+}
+
+// Whether bytes are text a settings file may hold, by this target's own rule:
+// UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF, no sequence
+// cut short), after an optional byte order mark, without ASCII's control
+// characters other than tab, carriage return and line feed, and without DEL.
+bool isText(const QByteArray& bytes)
+{
+    qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            if ((lead < 0x20 && lead != '\t' && lead != '\r' && lead != '\n') || lead == 0x7F)
+                return false;
+            ++at;
+            continue;
+        }
+        // The sequence's length, the code bits of its first byte, and the
+        // least code that needs that many bytes.
+        int length = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if (lead >= 0xC0 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+            least = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+            least = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF7) {
+            length = 4;
+            code = lead & 0x07;
+            least = 0x10000;
+        } else {
+            return false; // a continuation byte first, or a lead byte of no sequence
+        }
+        if (at + length > bytes.size())
+            return false;
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// Whether the program takes the values of a settings file with these bytes,
+// by this target's own rule: text (isText) of at most 64 KiB. Any other file
+// holds no settings: the program starts from its defaults, and its save
+// replaces the file.
+bool holdsSettings(const QByteArray& file)
+{
+    return file.size() <= 65536 && isText(file);
 }
 
 bool isAscii(const QString& text)
@@ -79,8 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.render() == text);
 
     // What the program makes of the file at its start.
-    const bool holdsSettings = text.size() <= IniSettingsStore::MaxFileSize && isIniText(text);
-    const IniDocument stored = holdsSettings ? read : IniDocument();
+    FUZZ_CHECK(isIniText(text) == isText(text));
+    const bool takesValues = holdsSettings(text);
+    const IniDocument stored = takesValues ? read : IniDocument();
     checkTruthValue(stored.value(settings, listKey).value_or(QStringLiteral("False")));
     checkTruthValue(QString::fromUtf8(text));
     checkTruthValue(list);
@@ -90,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saved.setValue(settings, timerKey, timer);
     saved.setValue(settings, listKey, list);
     const QByteArray savedText = saved.render();
-    FUZZ_CHECK(!holdsSettings || isIniText(savedText));
+    FUZZ_CHECK(!takesValues || isText(savedText));
     const IniDocument reread = IniDocument::parse(savedText);
     FUZZ_CHECK(reread.value(settings, timerKey) == timer);
     FUZZ_CHECK(reread.value(settings, listKey) == list);

@@ -194,8 +194,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::optional<Value>>("stored");
         QTest::addColumn<QString>("read");
-        const QString longest(RegistrySettingsStore::MaxValueLength, u'x');
-        const QString tooLong(RegistrySettingsStore::MaxValueLength + 1, u'x');
+        // A value holds at most 1024 characters.
+        const QString longest(1024, u'x');
+        const QString tooLong(1025, u'x');
         QTest::newRow("text") << std::optional(text(u"off"_s)) << u"off"_s;
         QTest::newRow("empty text") << std::optional(text(u""_s)) << u""_s;
         QTest::newRow("not German but Unicode")
