@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -111,6 +112,12 @@ void FormWindow::showEvent(QShowEvent* event)
     if (!(windowFlags() & Qt::FramelessWindowHint) && QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(programIcon());
     QWidget::showEvent(event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    form_.windowMoved();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -229,10 +236,9 @@ void Form::show()
             window_->setGeometry(QRect(QPoint(twips::toPixels(design_.placeTwips->x()),
                                               twips::toPixels(design_.placeTwips->y())),
                                        window_->size()));
-        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = window_->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window_->move(frame.topLeft());
+        } else {
+            centre();
+            centreWhenFramed_ = true;
         }
         placed_ = true;
     }
@@ -243,6 +249,27 @@ void Form::show()
     }
     window_->show();
     bringForward(*window_);
+}
+
+void Form::centre()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window_->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window_->move(frame.topLeft());
+}
+
+void Form::windowMoved()
+{
+    // A window system that frames the window tells its frame only once the
+    // window is shown: until then the frame is the window itself, and the
+    // window was centred without it.
+    if (centreWhenFramed_ && window_->frameGeometry().size() != window_->size()) {
+        centreWhenFramed_ = false;
+        centre();
+    }
 }
 
 void Form::setOuterHeight(int twips)

@@ -75,6 +75,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -149,11 +150,16 @@ private:
     // stays where it is on the screen; it grows or shrinks to the right
     // and down.
     void layOutAgain();
+    // Places the window, frame and all, in the middle of the screen.
+    void centre();
+    // Centres the window again, once, when its frame has become known.
+    void windowMoved();
 
     FormHost& host_;
     FormDesign design_;
     FormWindow* window_ = nullptr;
     bool placed_ = false;
+    bool centreWhenFramed_ = false;
     int clientHeightTwips_ = 0;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;

@@ -4,6 +4,8 @@
 #include "listbox.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QTimer>
 
 void ListBox::presentCurrentItem()
 {
@@ -22,4 +24,15 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
         QListWidget::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // A player who moves into the list with Tab or Shift+Tab hears where in
+    // it they are. Qt tells of the list itself after this, so the item is
+    // told of once that is done. A guess that gives the list the focus tells
+    // of its new item itself.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        QTimer::singleShot(0, this, &ListBox::presentCurrentItem);
 }

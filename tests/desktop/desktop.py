@@ -295,6 +295,20 @@ def frame_width(window, client_width):
     return client_width + left + right
 
 
+def frame_geometry(window):
+    """Where a window is on the screen, the frame openbox gives it included:
+    (x, y, width, height). A window without a frame has extents of 0."""
+    extents = wait_for("the frame extents of window %d" % window, lambda: xprop(
+        window, "_NET_FRAME_EXTENTS").get("_NET_FRAME_EXTENTS"))
+    left, right, top, bottom = (int(v) for v in extents[:4])
+    output = run("xwininfo", "-id", str(window))
+
+    def field(label):
+        return int(re.search(r"%s:\s+(-?\d+)" % label, output).group(1))
+    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+            field("Width") + left + right, field("Height") + top + bottom)
+
+
 def title_room(title):
     """The width a window needs for openbox to show its title whole, with
     Pango as openbox draws it: the title in its font (rc.xml: sans 8 points
@@ -368,16 +382,18 @@ def screen_extents(accessible):
 class Numbrel:
     """One run of the program, with the settings it starts from."""
 
-    def __init__(self, desktop, executable, settings=None, errors=None):
+    def __init__(self, desktop, executable, settings=None, errors=None, environment=None):
         """errors: a file for the program's standard error; the desktop's
-        log where not given."""
+        log where not given. environment: variables set for the program
+        over the session's."""
         folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Numbrel")
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "Numbrel.conf"), "w") as store:
             store.write("[Settings]\n")
             for key_name, value in (settings or {}).items():
                 store.write("%s=%s\n" % (key_name.replace(" ", "%20"), value))
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           **(environment or {}))
         self.process = subprocess.Popen([executable], env=environment, stdout=desktop.log,
                                         stderr=errors or desktop.log)
         self.application = wait_for("the program on the accessibility bus", self._find)

@@ -9,6 +9,7 @@ what only a desktop shows.
 Usage (through run.sh): desktop_test.py PATH-TO-NUMBREL
 """
 
+import os
 import re
 import sys
 
@@ -29,6 +30,10 @@ CLOSE = desktop.MWM_FUNC_CLOSE
 # The countdown would guess by itself after ten seconds; where the count of
 # guesses matters, it starts switched off.
 NO_COUNTDOWN = {"Timer": "off"}
+
+# The screen tools/session.sh gives the X server: 1024 by 768 pixels. No
+# panel runs under the test's openbox, so all of it is the work area.
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 
 
 class MainWindow:
@@ -286,6 +291,25 @@ def names_no_owner(window, main, where):
           "WM_TRANSIENT_FOR %s, main window 0x%x" % (owner, main))
 
 
+def opens_centred(window, where):
+    """The window sits in the middle of the screen. Centred is the whole
+    window as the player sees it, its frame included, as the place of a
+    window is meant on X11 (Qt's move() of a window places its frame).
+    openbox gives the main window a title bar of 20 pixels and borders of
+    1, so its frame and its client area cannot both be centred: their
+    centres are 9.5 pixels apart. The splash window and the new-number
+    dialog have no frame. Within a pixel either way: a window of odd width
+    or height cannot sit exactly in the middle, and the centre of a
+    rectangle in whole pixels rounds."""
+    x, y, width, height = desktop.frame_geometry(window)
+    # Twice the distance between the window's centre and the screen's, to
+    # stay in whole pixels.
+    off = (2 * x + width - SCREEN_WIDTH, 2 * y + height - SCREEN_HEIGHT)
+    check(all(abs(d) <= 2 for d in off), "%s opens centred on the screen" % where,
+          "%dx%d at %d,%d (frame included): its centre is %+.1f, %+.1f pixels from the "
+          "screen's" % (width, height, x, y, off[0] / 2, off[1] / 2))
+
+
 def window_hints(window, title_bar, in_taskbar, where, types):
     decorations, functions = motif(window)
     if title_bar:
@@ -314,6 +338,7 @@ def what_the_desktop_and_a_screen_reader_see():
     try:
         # The splash window, for its two seconds.
         splash = wait_for("the splash window", program.windows)[0]
+        opens_centred(splash, "the splash window")
         window_hints(splash, False, False, "the splash window", ["_NET_WM_WINDOW_TYPE_SPLASH"])
         splash_window = wait_for("the splash window on the accessibility bus",
                                  lambda: next((w for w in children(program.application)
@@ -324,6 +349,7 @@ def what_the_desktop_and_a_screen_reader_see():
                                        (Role.IMAGE, "Numbrel icon")], "the splash window")
 
         main = MainWindow(program)
+        opens_centred(main.xid, "the main window")
         window_hints(main.xid, True, True, "the main window", ["_NET_WM_WINDOW_TYPE_NORMAL"])
         equal(role(main.accessible), Role.FRAME,
               "a screen reader reads the main window as a window")
@@ -430,6 +456,7 @@ def what_the_desktop_and_a_screen_reader_see():
         main.activate()
         key("F2")
         dialog = program.window("New")
+        opens_centred(dialog, "the new-number dialog")
         window_hints(dialog, False, False, "the new-number dialog",
                      ["_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY"])
         names_no_owner(dialog, main.xid, "the new-number dialog")
@@ -444,8 +471,96 @@ def what_the_desktop_and_a_screen_reader_see():
         program.stop()
 
 
+def write_file(path, content, mode):
+    with open(path, "w") as file:
+        file.write(content)
+    os.chmod(path, mode)
+
+
+def alert_shown(program):
+    return any(role(w) == Role.ALERT and showing(w) for w in children(program.application))
+
+
+def system_info_from_the_about_box():
+    """System Info... in the About box, pressed by keys: with none of the
+    system's information tools on the PATH, the message that there is none;
+    with stand-ins for two of them, the first of the list is started. On
+    Linux the list is hardinfo2, hardinfo, kinfocenter, cpu-x, in this
+    order, wherever on the PATH each one is."""
+    scratch = os.environ["TMPDIR"]
+    first, second = os.path.join(scratch, "tools-first"), os.path.join(scratch, "tools-second")
+    started = os.path.join(scratch, "tool-started")
+    os.makedirs(first)
+    os.makedirs(second)
+    # Names of tools that are not the tools: a folder named hardinfo2, and a
+    # hardinfo that may not be run.
+    os.makedirs(os.path.join(first, "hardinfo2"))
+    stand_in = ('#!/bin/sh\n'
+                '# Leaves its path and its arguments, each on a line, where the test looks.\n'
+                'printf "%%s\\n" "$0" "$#" "$@" > "%s.part"\n'
+                'exec /bin/mv "%s.part" "%s"\n' % (started, started, started))
+    write_file(os.path.join(second, "hardinfo"), stand_in, 0o644)
+    # The PATH holds these two folders alone: a tool installed on the
+    # machine is not found either.
+    program = Numbrel(runner_desktop, executable, NO_COUNTDOWN,
+                      environment={"PATH": first + ":" + second})
+    try:
+        main = MainWindow(program)
+        main.activate()
+        key("alt+h")
+        wait_for("the Help menu", lambda: find(main.accessible, Role.MENU_ITEM, "About..."))
+        key("a")
+        about = program.accessible_window("About Numbrel")
+        button = wait_for("System Info...",
+                          lambda: find(about, Role.PUSH_BUTTON, "System Info..."))
+        key("Tab")
+        wait_for("the focus on System Info...", lambda: focused(button))
+        key("space")
+        try:
+            wait_for("the message box", lambda: alert_shown(program))
+        except Failure:
+            pass  # the checks below say what happened instead
+        said = message_box(program)[1] if alert_shown(program) else None
+        equal(said, "System Information Is Unavailable At This Time",
+              "System Info... without a tool on the PATH says so")
+        check(not os.path.exists(started), "nothing is started without a tool on the PATH")
+        if said is not None:
+            key("Return")
+            wait_for("the message box to close", lambda: not alert_shown(program))
+
+        # kinfocenter in the second folder, cpu-x in the first: the list
+        # decides, not the PATH's order.
+        write_file(os.path.join(second, "kinfocenter"), stand_in, 0o755)
+        write_file(os.path.join(first, "cpu-x"), stand_in, 0o755)
+        wait_for("the About box active again",
+                 lambda: desktop.has_state(about, desktop.Atspi.StateType.ACTIVE))
+        key("alt+s")
+        try:
+            wait_for("the tool to start", lambda: os.path.exists(started), 20)
+        except Failure:
+            pass  # the check below says what happened instead
+        settle(0.5)
+        lines = None  # nothing started
+        if os.path.exists(started):
+            with open(started) as marker:
+                lines = marker.read().splitlines()
+            os.remove(started)
+        equal(lines, [os.path.join(second, "kinfocenter"), "0"],
+              "System Info... starts kinfocenter, the first of the list on the PATH, "
+              "without arguments (its path, the count of its arguments)")
+        check(not alert_shown(program), "no message box once the tool is started")
+        if alert_shown(program):
+            key("Return")
+            wait_for("the message box to close", lambda: not alert_shown(program))
+        key("Escape")
+        wait_for("the About box to close", lambda: not program.windows("About Numbrel"))
+    finally:
+        program.stop()
+
+
 runner_desktop = desktop.Desktop()
 runner.run("desktop", runner_desktop, runner_desktop.start, [
     ("Enter at every focus", enter_counts_one_guess_at_every_focus),
     ("Whole games from the keyboard", whole_games_from_the_keyboard),
-    ("What the desktop and a screen reader see", what_the_desktop_and_a_screen_reader_see)])
+    ("What the desktop and a screen reader see", what_the_desktop_and_a_screen_reader_see),
+    ("System Info... from the About box", system_info_from_the_about_box)])

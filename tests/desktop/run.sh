@@ -13,7 +13,7 @@
 #        run.sh --screenreader PATH-TO-NUMBREL
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-session="--x" test=desktop_test.py tools="Xvfb openbox xdotool xprop"
+session="--x" test=desktop_test.py tools="Xvfb openbox xdotool xprop xwininfo"
 if [ "$1" = --wayland ]; then
     session="--wayland" test=wayland_test.py tools="weston weston-debug weston-screenshooter"
     shift

@@ -13,7 +13,7 @@ import re
 import sys
 
 import desktop
-from desktop import Numbrel
+from desktop import Failure, Numbrel
 from screenreader import ScreenReader, press
 
 executable = sys.argv[1]
@@ -142,9 +142,10 @@ class Player:
               repr(said))
         return answer
 
-    def lose(self, level, tries_left, where):
+    def lose(self, level, tries_left, where, review=None):
         """Guesses 0, which is never the secret, until the game is lost; checks
-        that every hint heard was true of the number the message names."""
+        that every hint heard was true of the number the message names. With
+        review, calls it with the hints heard after the third guess."""
         hints = []
         while tries_left > 1:
             tries_left -= 1
@@ -153,6 +154,8 @@ class Player:
             if answer is None:
                 return
             hints.append(answer.group(2) + (answer.group(3) or ""))
+            if review and len(hints) == 3:
+                review(hints)
         said = self.guess(0)
         lost = LOST.search(ending(said) or "")
         if not check(lost, "%s: the message of a lost game is heard" % where, repr(said)):
@@ -271,6 +274,44 @@ def walk_the_new_number_dialog(player):
           repr(said))
 
 
+# An entry of the list of guesses, as Orca reads it: "0: Higher!, tries left: 3".
+ENTRY = re.compile(r"\d+: .*?, tries left: \d+")
+
+
+def review_the_list(player, hints):
+    """With the list of guesses shown and three guesses of 0 made at Medium
+    (the focus on the newest entry): Tab to the entry, Shift+Tab back into
+    the list, and the arrows through the entries. Each entry is read with its
+    guess and answer, as it was heard when it was new."""
+    said = player.hear("Tab", until=lambda said: heard_as(said, "Your guess(?!es)"),
+                       what="the entry")
+    check(heard_as(said, "Your guess(?!es)"), "the list: Tab goes from it to the entry",
+          repr(said))
+    newest = "0: Higher!, tries left: 2"
+    arrows = [("Up", "0: Higher!, tries left: 3"), ("Up", "0: Higher!, tries left: 4"),
+              ("Down", "0: Higher!, tries left: 3"), ("Down", "0: Higher!, tries left: 2")]
+    if hints[0] != "Higher":  # a secret from 1 to 9
+        newest = newest.replace("Higher!", hints[0] + "!")
+        arrows = [(arrow, text.replace("Higher!", hints[0] + "!")) for arrow, text in arrows]
+
+    def entry_read(keys, text):
+        """The last entry Orca read after the keys, once it read the one
+        expected: a loaded Orca may read the one before once more first."""
+        try:
+            said = player.hear(keys, until=lambda said: heard(said, text), what=repr(text))
+        except Failure:
+            said = player.reader.said()
+            show((keys, "(timed out)"), said)
+        entries = [m.group(0) for m in map(ENTRY.search, said) if m]
+        return entries[-1] if entries else None
+
+    equal(entry_read("shift+Tab", newest), newest,
+          "the list: Shift+Tab from the entry goes back into it and reads its newest entry")
+    equal([entry_read(arrow, text) for arrow, text in arrows], [text for _, text in arrows],
+          "the list: the arrows read the earlier entries in turn, each with its guess and "
+          "answer")
+
+
 def play_by_ear():
     reader = ScreenReader(screen_desktop)
     reader.mark()
@@ -285,7 +326,8 @@ def play_by_ear():
         walk_the_new_number_dialog(player)
 
         print("    -- list shown, no countdown: a lost game at Medium, a won one at Hard")
-        player.lose(MEDIUM, MEDIUM[1], "list shown, Medium")
+        player.lose(MEDIUM, MEDIUM[1], "list shown, Medium",
+                    review=lambda hints: review_the_list(player, hints))
         player.new_game(HARD, "list shown")
         player.win(HARD, "list shown, Hard")
 
