@@ -19,8 +19,8 @@
 # 5. The program, the zip and the setup program built again in another
 #    folder, without the compiler cache: they must be the same to the byte.
 # 6. The desktop test under wine (tests/wine/desktop_test.py): the setup
-#    installed silently, a whole game played with keys, the settings in the
-#    registry, and the uninstaller.
+#    installed silently, a whole game played with keys, System Info... in
+#    the About box, the settings in the registry, and the uninstaller.
 # The files' times are those of the last commit, or SOURCE_DATE_EPOCH.
 set -eu
 cd "$(dirname "$0")/.."
@@ -154,5 +154,20 @@ for file in numbrel.exe "numbrel-$version-win64.zip" "numbrel-$version-win64-set
 done
 $same || exit 1
 
+# The programs the desktop test runs beside the game (tests/wine): the
+# stand-in for the system's information tool, and the clipboard's reader.
+helpers=$build/wine-helpers
+say "building the desktop test's helpers in $helpers"
+{
+    cmake -S tests/wine -B "$helpers" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix &&
+        cmake --build "$helpers" --target markme clipboardtext
+} > "$build/wine-helpers.log" 2>&1 || {
+    cat "$build/wine-helpers.log"
+    exit 1
+}
+
 say "the desktop test under wine"
-sh tools/session.sh --x -- /usr/bin/python3 tests/wine/desktop_test.py "$setup" "$wine64" "$wineserver"
+sh tools/session.sh --x -- /usr/bin/python3 tests/wine/desktop_test.py "$setup" "$wine64" "$wineserver" \
+    "$helpers"

@@ -5,7 +5,9 @@
 installed silently, the game started from its Start-menu shortcut, played
 with real key presses under openbox, its windows read back through the X
 properties wine gives them, its settings found in the registry, and the
-uninstaller run.
+uninstaller run. In the About box, System Info... starts the system's
+information tool that the registry names (a stand-in that leaves a mark),
+and without one shows its message, read back from the clipboard.
 
 Wine offers a Windows program no accessibility bus, so the windows are told
 apart by their titles and properties, and the game's state by the windows it
@@ -14,24 +16,28 @@ third at the Easy level and the fifth at the Medium one; 0 is never the
 secret number.
 
 Usage, in a private session with an X server (tools/session.sh --x):
-    desktop_test.py SETUP.exe WINE64 WINESERVER
-Where NUMBREL_DESKTOP_SHOTS names a folder, screenshots go there.
+    desktop_test.py SETUP.exe WINE64 WINESERVER HELPERS
+HELPERS is the folder with markme.exe and clipboardtext.exe, built for
+Windows from tests/wine. Where NUMBREL_DESKTOP_SHOTS names a folder,
+screenshots go there.
 """
 
 import glob
 import os
 import re
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
-import time
+import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 import desktop  # noqa: E402
 from desktop import (Failure, key, motif, run, snapshot, type_text, wait_for,  # noqa: E402
                      window_state, window_type)
 
-setup, wine64, wineserver = sys.argv[1:4]
+setup, wine64, wineserver, helpers = sys.argv[1:5]
 source = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 runner = desktop.Runner()
 check, equal = runner.check, runner.equal
@@ -96,9 +102,22 @@ def registry(key_path):
     return values
 
 
+def game_processes():
+    found = subprocess.run(["pgrep", "-f", r"Numbrel\\numbrel\.exe"], capture_output=True,
+                           text=True).stdout.split()
+    return [int(pid) for pid in found]
+
+
 def game_running():
-    return subprocess.run(["pgrep", "-f", r"Numbrel\\numbrel\.exe"],
-                          capture_output=True).returncode == 0
+    return bool(game_processes())
+
+
+def eventually(condition, timeout=desktop.TIMEOUT):
+    """Whether condition() comes true within the time."""
+    try:
+        return wait_for("", condition, timeout)
+    except Failure:
+        return False
 
 
 def viewable(window):
@@ -158,6 +177,141 @@ def no_minimize_or_maximize(window):
     return functions is not None and MINIMIZE not in functions and MAXIMIZE not in functions
 
 
+def window_class(window):
+    return desktop.xprop(window, "WM_CLASS").get("WM_CLASS", [])
+
+
+def geometry(window):
+    """Where a window's own area is on the screen: (x, y, width, height);
+    None once it has gone."""
+    info = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True,
+                          text=True).stdout
+    found = [re.search(r"%s:\s+(-?\d+)" % field, info)
+             for field in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    return tuple(int(match.group(1)) for match in found) if all(found) else None
+
+
+def screen_size():
+    info = run("xwininfo", "-root")
+    return tuple(int(re.search(r"%s:\s+(\d+)" % field, info).group(1))
+                 for field in ("Width", "Height"))
+
+
+def frame_extents(window):
+    """The frame openbox draws around a window: (left, right, top, bottom)."""
+    extents = desktop.xprop(window, "_NET_FRAME_EXTENTS").get("_NET_FRAME_EXTENTS")
+    return tuple(int(e) for e in extents) if extents else (0, 0, 0, 0)
+
+
+def off_centre(box, frame=(0, 0, 0, 0)):
+    """How far the middle of a window, with the frame around it, lies from
+    the middle of the screen: (across, down), in pixels."""
+    x, y, width, height = box
+    left, right, top, bottom = frame
+    screen_width, screen_height = screen_size()
+    return ((2 * (x - left) + width + left + right - screen_width) / 2,
+            (2 * (y - top) + height + top + bottom - screen_height) / 2)
+
+
+# Qt centres a window by its frame as Windows describes it. A window without
+# a frame lies in the middle to the pixel, but for the half pixel of an odd
+# size: 1 pixel. Around a window with a frame, Qt reckons with wine's caption
+# and borders, while openbox draws its own, a few pixels smaller (3 in
+# height here: the main window lies 1.5 pixels low): 4 pixels. A window
+# centred without its frame lies half openbox's title bar (20 pixels) off.
+CENTRED_BARE = 1
+CENTRED_FRAMED = 4
+
+
+def check_centred(window, what, box=None, frame=(0, 0, 0, 0), tolerance=CENTRED_BARE):
+    box = box or geometry(window)
+    if not box:
+        check(False, what + " opens in the middle of the screen", "it has gone")
+        return
+    across, down = off_centre(box, frame)
+    check(abs(across) <= tolerance and abs(down) <= tolerance,
+          what + " opens in the middle of the screen",
+          "its area %r, frame %r on a screen of %r: %+g across, %+g down, more than %d pixels"
+          % (box, frame, screen_size(), across, down, tolerance))
+
+
+class Sighting:
+    """A window of the game as it was when the X server mapped it."""
+
+    def __init__(self, window, order):
+        self.order = order
+        self.title = title(window)
+        self.frameless = frameless(window)
+        self.away = out_of_task_bar(window)
+        self.geometry = geometry(window)
+
+    def __repr__(self):
+        return "<%r frameless=%s away=%s at %r>" % (self.title, self.frameless, self.away,
+                                                   self.geometry)
+
+
+class MapWatch:
+    """Every window the game shows, read at the moment the X server shows it.
+
+    xev, listening on the root window before the game starts, reports each
+    window that is mapped there or that openbox takes into a frame of its
+    own; the game is stopped (SIGSTOP) while such a window of its own is
+    read, so that one that shows only for a moment, as the splash does for
+    two seconds, is read whatever the machine's load."""
+
+    READY = "NUMBREL_WATCH_READY"
+
+    def __init__(self):
+        self.sightings = {}  # window -> Sighting
+        self.problems = []
+        self.ready = threading.Event()
+        self.xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure",
+                                     "-event", "property"], stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        # xev says nothing when it starts listening: a property set on the
+        # root window after that is the sign.
+        wait_for("xev to listen on the root window", self._ready_yet)
+
+    def _ready_yet(self):
+        run("xprop", "-root", "-f", self.READY, "8s", "-set", self.READY, "yes")
+        return self.ready.wait(0.2)
+
+    def _read(self):
+        event = None
+        for line in self.xev.stdout:
+            if self.READY in line:
+                self.ready.set()
+            started = re.match(r"(\w+) event,", line)
+            if started:
+                event = started.group(1)
+                continue
+            found = re.search(r"\bwindow (0x[0-9a-fA-F]+)", line)
+            if event in ("MapNotify", "ReparentNotify") and found:
+                try:
+                    self._look(int(found.group(1), 16))
+                except Exception as error:  # reported by the test, not lost in the thread
+                    self.problems.append("%s: %s" % (type(error).__name__, error))
+            event = None
+
+    def _look(self, window):
+        if window in self.sightings or "numbrel.exe" not in ",".join(window_class(window)):
+            return
+        held = game_processes()
+        for pid in held:
+            os.kill(pid, signal.SIGSTOP)
+        try:
+            self.sightings[window] = Sighting(window, len(self.sightings))
+        finally:
+            for pid in held:
+                os.kill(pid, signal.SIGCONT)
+
+    def stop(self):
+        self.xev.terminate()
+        self.xev.wait()
+
+
 class Game:
     def __init__(self):
         self.main = None
@@ -186,8 +340,10 @@ class Game:
         wait_for(what, lambda: not viewable(window))
 
     def activate_main(self):
-        run("xdotool", "windowactivate", "--sync", str(self.main))
-        wait_for("the main window to be active", lambda: desktop.active_window() == self.main)
+        self.activate(self.main)
+
+    def activate(self, window):
+        desktop.activate(window)
 
     def click_into(self, window):
         """Wine leaves a window without a frame to itself: it has the
@@ -241,14 +397,19 @@ def a_whole_game_and_the_next_level():
             wait_for("the game to be stopped", lambda: not game_running())
 
 
-def play_from_the_start_menu():
-    # No countdown: waiting for wine must not count as a guess.
-    equal(wine("reg", "add", settings_key, "/v", "Timer", "/t", "REG_SZ", "/d", "off",
-               "/f").returncode, 0, "the timer is switched off in the registry")
-    shortcut = start_menu(os.path.join("Numbrel", "Numbrel.lnk"))[0]
-    windows_path = "C:\\" + os.path.relpath(shortcut, drive_c).replace("/", "\\")
-    starter = subprocess.Popen([wine64, "start", windows_path], stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def the_splash_then_the_main_window(watch):
+    """The splash, read as it shows, whatever the machine's speed; then the
+    main window."""
+    def first_window():
+        if watch.problems:
+            raise Failure("reading the game's windows: " + "; ".join(watch.problems))
+        return next((w for w, seen in list(watch.sightings.items()) if seen.order == 0), None)
+    splash = wait_for("the game's first window, started from the Start menu", first_window, SLOW)
+    seen = watch.sightings[splash]
+    check(seen.title == "Numbrel" and seen.frameless,
+          "the game's first window is the splash: titled Numbrel, without a frame", repr(seen))
+    check(seen.away, "the splash has no task-bar button", repr(seen))
+    check_centred(splash, "the splash", box=seen.geometry)
 
     def main_window():
         # Titled like the splash before it, which has no frame; read afresh,
@@ -257,14 +418,31 @@ def play_from_the_start_menu():
         return next((w for w in game_windows()
                      if title(w) == "Numbrel" and not frameless(w)
                      and "_NET_WM_WINDOW_TYPE_NORMAL" in window_type(w)), None)
-    game.main = wait_for("the main window, started from the Start menu", main_window, SLOW)
-    starter.wait(SLOW)
+    game.main = wait_for("the main window after the splash", main_window, SLOW)
     snapshot("main-window")
-    splashes = [w for w, (name, bare, _) in game.seen.items() if name == "Numbrel" and bare]
-    if splashes:
-        # Seen only where the machine was quick enough to catch it.
-        _, _, away = game.seen[splashes[0]]
-        check(away, "the splash has no frame and no task-bar button")
+    check(eventually(lambda: not viewable(splash)), "the splash goes once the main window shows")
+    check_centred(game.main, "the main window", frame=frame_extents(game.main),
+                  tolerance=CENTRED_FRAMED)
+
+
+def play_from_the_start_menu():
+    # No countdown: waiting for wine must not count as a guess.
+    equal(wine("reg", "add", settings_key, "/v", "Timer", "/t", "REG_SZ", "/d", "off",
+               "/f").returncode, 0, "the timer is switched off in the registry")
+    shortcut = start_menu(os.path.join("Numbrel", "Numbrel.lnk"))[0]
+    windows_path = "C:\\" + os.path.relpath(shortcut, drive_c).replace("/", "\\")
+    # The tool that System Info... starts leaves its mark there; the game
+    # hands its environment on to it.
+    os.makedirs(marks, exist_ok=True)
+    os.environ["NUMBREL_MARK_DIR"] = MARKS_WINDOWS
+    watch = MapWatch()
+    try:
+        starter = subprocess.Popen([wine64, "start", windows_path], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        the_splash_then_the_main_window(watch)
+        starter.wait(SLOW)
+    finally:
+        watch.stop()
     check(not out_of_task_bar(game.main), "the main window has a task-bar button",
           repr(window_state(game.main)))
     check(no_minimize_or_maximize(game.main), "the main window has no minimize or maximize",
@@ -283,6 +461,7 @@ def play_from_the_start_menu():
     dialog = game.new_window("New")
     snapshot("new-number")
     check(frameless(dialog), "the new-number dialog has no frame")
+    check_centred(dialog, "the new-number dialog", frame=frame_extents(dialog))
     check(out_of_task_bar(dialog), "the new-number dialog has no task-bar button")
     game.choose_level(dialog, "Easy(0-9)")
 
@@ -303,6 +482,10 @@ def play_from_the_start_menu():
     check(no_minimize_or_maximize(about), "the About box has no minimize or maximize",
           repr(motif(about)))
     check(fixed_size(about), "the About box keeps its size")
+    system_info_starts_the_tool_the_registry_names(about)
+    for case, arrange in WITHOUT_THE_TOOL:
+        system_info_without_the_tool(about, case, arrange)
+    game.activate(about)
     key("Escape")
     game.gone(about, "the About box to close on Escape")
 
@@ -314,6 +497,99 @@ def play_from_the_start_menu():
     equal(values.get("Timer"), ("REG_SZ", "on"), "the Timer setting in the registry")
     equal(values.get("List Guesses"), ("REG_SZ", "True"),
           "the List Guesses setting in the registry")
+
+
+# System Info... starts the tool that the registry names where Windows names
+# it; wine's own registry has that key, without the value.
+MSINFO_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
+LOCATION_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"
+TOOL = r"C:\Program Files\Common Files\Microsoft Shared\MSInfo\msinfo32.exe"
+UNAVAILABLE = ["Numbrel", "System Information Is Unavailable At This Time", "OK"]
+MARKS_WINDOWS = r"C:\numbrel marks"
+marks = os.path.join(drive_c, "numbrel marks")
+
+
+def unix_path(windows_path):
+    return os.path.join(drive_c, *windows_path[3:].split("\\"))
+
+
+def marks_left():
+    return sorted(name for name in os.listdir(marks) if name.endswith(".txt"))
+
+
+def reg_set(key_path, name, data):
+    equal(wine("reg", "add", key_path, "/v", name, "/t", "REG_SZ", "/d", data,
+               "/f").returncode, 0, "reg add %s /v %s /d %s" % (key_path, name, data))
+
+
+def reg_delete(key_path, name=None):
+    """Removes the value, or the whole key; what is not there is fine."""
+    wine("reg", "delete", key_path, *(["/v", name] if name else []), "/f")
+    if name:
+        check(name not in (registry(key_path) or {}), "no value %s in %s" % (name, key_path))
+    else:
+        equal(registry(key_path), None, "no key " + key_path)
+
+
+def message_text():
+    """The text of the message box that has the keyboard: Ctrl+C puts its
+    title, text and buttons on the clipboard, between rules of dashes."""
+    copied = os.path.join(drive_c, "clipboard.txt")
+
+    def copy():
+        key("ctrl+c")
+        done = wine(os.path.join(helpers, "clipboardtext.exe"), "Z:" + copied.replace("/", "\\"))
+        return done.returncode == 0 and os.path.isfile(copied)
+    wait_for("the message box's text on the clipboard", copy, SLOW)
+    with open(copied, encoding="utf-8") as file:
+        lines = [line.strip() for line in file.read().splitlines()]
+    os.remove(copied)
+    return [line for line in lines if line and line.strip("-")]
+
+
+def system_info_starts_the_tool_the_registry_names(about):
+    os.makedirs(os.path.dirname(unix_path(TOOL)), exist_ok=True)
+    shutil.copy(os.path.join(helpers, "markme.exe"), unix_path(TOOL))
+    reg_set(MSINFO_KEY, "PATH", TOOL)
+    reg_delete(LOCATION_KEY)
+    before = marks_left()
+    game.activate(about)
+    key("alt+s")
+    new = wait_for("the tool's mark", lambda: [m for m in marks_left() if m not in before], SLOW)
+    equal(len(new), 1, "System Info... starts the tool once")
+    with open(os.path.join(marks, new[0]), encoding="utf-8", errors="replace") as file:
+        started, command_line = (file.read().splitlines() + ["", ""])[:2]
+    equal(started.lower(), TOOL.lower(), "System Info... starts the tool that the registry names")
+    equal(command_line, '"%s"' % TOOL, "the tool gets its own path, quoted, as command line")
+    check(viewable(about), "the About box stays open")
+
+
+def without_a_path():
+    reg_delete(MSINFO_KEY, "PATH")
+
+
+def with_a_path_to_nothing():
+    reg_set(MSINFO_KEY, "PATH", r"C:\Program Files\Common Files\Microsoft Shared\MSInfo\none.exe")
+
+
+WITHOUT_THE_TOOL = [
+    ("the registry names no tool", without_a_path),
+    ("the registry names a tool that is not there", with_a_path_to_nothing),
+]
+
+
+def system_info_without_the_tool(about, case, arrange):
+    arrange()
+    before = marks_left()
+    game.activate(about)
+    key("alt+s")
+    box = game.new_window("Numbrel")
+    snapshot("system-info-" + "-".join(case.split()[3:]))
+    equal(message_text(), UNAVAILABLE, case + ": System Info... says so in a message box")
+    key("Return")
+    game.gone(box, case + ": the message box to close on Return")
+    equal([m for m in marks_left() if m not in before], [], case + ": no tool starts")
+    check(viewable(about), case + ": the About box stays open")
 
 
 def the_uninstaller_leaves_only_the_settings():
