@@ -31,8 +31,10 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME Numbrel)
 set(CPACK_NSIS_DISPLAY_NAME Numbrel)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icon.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icon.ico)
+# The setup program and its uninstaller show the program's icon, every size
+# of it (app/CMakeLists.txt).
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/generated/numbrel.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/generated/numbrel.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME numbrel.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${NUMBREL_HOMEPAGE})
 set(CPACK_NSIS_HELP_LINK ${NUMBREL_HOMEPAGE})

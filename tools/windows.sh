@@ -15,7 +15,10 @@
 # 2. The game and its offscreen test suites, one static .exe each.
 # 3. The suites under wine, through ctest, in a wine prefix of their own.
 # 4. The setup program and the zip (cmake/install-windows.cmake):
-#    BUILD/numbrel-<version>-win64-setup.exe and BUILD/numbrel-<version>-win64.zip.
+#    BUILD/numbrel-<version>-win64-setup.exe and BUILD/numbrel-<version>-win64.zip,
+#    with their SHA-256 sums beside them in BUILD/SHA256SUMS (sha256sum's
+#    format); the sums checked with sha256sum -c, and the program's manifest,
+#    icon and version record read back (tests/windows_resources.sh).
 # 5. The program, the zip and the setup program built again in another
 #    folder, without the compiler cache: they must be the same to the byte.
 # 6. The desktop test under wine (tests/wine/desktop_test.py): the setup
@@ -100,10 +103,17 @@ zip=$build/numbrel-$version-win64.zip
     echo "windows.sh: cpack made no $setup or $zip" >&2
     exit 1
 }
-say "made $setup and $zip"
+# The sums of the two, to check a download by: sha256sum -c SHA256SUMS.
+sums() { # FOLDER
+    (cd "$1" && sha256sum "$(basename "$setup")" "$(basename "$zip")" > SHA256SUMS)
+}
+sums "$build"
+say "made $setup, $zip and their SHA256SUMS"
 if [ "$mode" = --package ]; then
     exit 0
 fi
+(cd "$build" && sha256sum -c SHA256SUMS)
+sh tests/windows_resources.sh --exe "$build/numbrel.exe" "$build/resources-check"
 
 # From here on wine runs, in a prefix of its own.
 . tests/wine/prefix.sh
@@ -143,8 +153,9 @@ nice -n 10 cmake --build "$again" --parallel "$(nproc)" --target numbrel_app > "
     exit 1
 }
 pack "$again"
+sums "$again"
 same=true
-for file in numbrel.exe "numbrel-$version-win64.zip" "numbrel-$version-win64-setup.exe"; do
+for file in numbrel.exe "numbrel-$version-win64.zip" "numbrel-$version-win64-setup.exe" SHA256SUMS; do
     if cmp -s "$build/$file" "$again/$file"; then
         say "$file: the same to the byte"
     else

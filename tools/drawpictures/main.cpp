@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -479,80 +478,6 @@ void savePng(const QImage& image, const QString& path)
     writeFile(path, bytes);
 }
 
-void appendLe16(QByteArray& out, quint16 v)
-{
-    const quint16 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&le), sizeof le);
-}
-
-void appendLe32(QByteArray& out, quint32 v)
-{
-    const quint32 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&le), sizeof le);
-}
-
-// One icon image in the classic ICO layout: a BITMAPINFOHEADER whose height
-// counts both the colour bitmap and the mask, 32-bit BGRA rows bottom-up, then
-// an all-clear 1-bit AND mask (the icon is fully opaque).
-QByteArray icoBitmap(const QImage& image)
-{
-    const int w = image.width();
-    const int h = image.height();
-    const int maskStride = ((w + 31) / 32) * 4;
-    QByteArray out;
-    appendLe32(out, 40);             // header size
-    appendLe32(out, quint32(w));     // width
-    appendLe32(out, quint32(2 * h)); // colour bitmap + mask
-    appendLe16(out, 1);              // planes
-    appendLe16(out, 32);             // bits per pixel
-    appendLe32(out, 0);              // BI_RGB
-    appendLe32(out, quint32(w * h * 4 + maskStride * h));
-    appendLe32(out, 0); // x pixels per metre
-    appendLe32(out, 0); // y pixels per metre
-    appendLe32(out, 0); // colours used
-    appendLe32(out, 0); // important colours
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = h - 1; y >= 0; --y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const char bgra[] = {char(qBlue(line[x])), char(qGreen(line[x])), char(qRed(line[x])),
-                                 char(0xff)};
-            out.append(bgra, sizeof bgra);
-        }
-    }
-    out.append(QByteArray(maskStride * h, '\0'));
-    return out;
-}
-
-QByteArray icoFile(std::span<const QImage> images)
-{
-    constexpr int dirSize = 6;
-    constexpr int entrySize = 16;
-    std::vector<QByteArray> bitmaps;
-    for (const QImage& image : images)
-        bitmaps.push_back(icoBitmap(image));
-
-    QByteArray out;
-    appendLe16(out, 0); // reserved
-    appendLe16(out, 1); // type: icon
-    appendLe16(out, quint16(images.size()));
-    quint32 offset = quint32(dirSize + entrySize * int(images.size()));
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        out.append(char(images[i].width() & 0xff)); // 0 would mean 256
-        out.append(char(images[i].height() & 0xff));
-        out.append(char(0)); // no palette
-        out.append(char(0)); // reserved
-        appendLe16(out, 1);  // planes
-        appendLe16(out, 32); // bits per pixel
-        appendLe32(out, quint32(bitmaps[i].size()));
-        appendLe32(out, offset);
-        offset += quint32(bitmaps[i].size());
-    }
-    for (const QByteArray& bitmap : bitmaps)
-        out.append(bitmap);
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -588,8 +513,6 @@ int main(int argc, char** argv)
     for (const auto& [size, image] : themeSizes)
         savePng(requireSize(image, size, size, "theme icon"),
                 dir.filePath(QStringLiteral("icon%1.png").arg(size)));
-    const QImage iconSizes[] = {icon32, icon16, icon24, icon48};
-    writeFile(dir.filePath(QStringLiteral("icon.ico")), icoFile(iconSizes));
 
     const QImage question = fromGrid("question", questionGrid, glyphInks);
     const QImage higher = fromGrid("arrow", arrowUpGrid, arrowInks);
