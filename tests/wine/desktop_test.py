@@ -557,6 +557,9 @@ def system_info_starts_the_tool_the_registry_names(about):
     key("alt+s")
     new = wait_for("the tool's mark", lambda: [m for m in marks_left() if m not in before], SLOW)
     equal(len(new), 1, "System Info... starts the tool once")
+    # The next keys go to the About box only once the tool has gone.
+    wait_for("the tool to end", lambda: subprocess.run(
+        ["pgrep", "-f", r"msinfo32\.exe"], stdout=subprocess.DEVNULL).returncode != 0, SLOW)
     with open(os.path.join(marks, new[0]), encoding="utf-8", errors="replace") as file:
         started, command_line = (file.read().splitlines() + ["", ""])[:2]
     equal(started.lower(), TOOL.lower(), "System Info... starts the tool that the registry names")
