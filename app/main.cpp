@@ -3,12 +3,14 @@
 
 #include "application.h"
 #include "program.h"
+#include "runningmark.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char* argv[])
 {
+    const std::shared_ptr<void> running = holdRunningMark();
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     setUpApplication(*app, QLocale::system());
     readCommandLine(*app);

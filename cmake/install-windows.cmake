@@ -3,11 +3,15 @@
 # Installing Numbrel on 64-bit Windows: `cpack` in the Windows build (see
 # tools/windows.sh) makes numbrel-<version>-win64-setup.exe, a setup program
 # made with NSIS (Debian's nsis), and numbrel-<version>-win64.zip, the same
-# files to unpack anywhere. The setup installs into Program Files, adds a
+# files to unpack anywhere. The setup is made from the project's own script,
+# cmake/nsis/NSIS.template.in, which says what it does: it installs for the
+# player alone without an administrator, or for everyone with one, adds a
 # Start-menu shortcut, an entry in Add/Remove Programs and an uninstaller,
-# and takes /S to do all of it silently. The uninstaller removes all it
-# installed and leaves the player's settings, which the game keeps under
-# HKEY_CURRENT_USER\Software\Numbrel.
+# replaces an older version in its place, and takes /S to do all of it
+# silently. The uninstaller removes all it installed and leaves the player's
+# settings, which the game keeps under HKEY_CURRENT_USER\Software\Numbrel.
+# Where a certificate is given, the program, the uninstaller and the setup
+# are signed (tools/sign-windows.sh).
 
 # One program, and the licence beside it.
 install(TARGETS numbrel_app RUNTIME DESTINATION .)
@@ -25,27 +29,27 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Numbrel)
 # that a newer one replaces the older.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Numbrel)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
-# The Start-menu shortcut: "Numbrel", starting numbrel.exe.
-set(CPACK_PACKAGE_EXECUTABLES numbrel Numbrel)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME Numbrel)
 set(CPACK_NSIS_DISPLAY_NAME Numbrel)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The setup's script, in place of CPack's own.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
+set(CPACK_NUMBREL_PROGRAM numbrel.exe)
+set(CPACK_NUMBREL_RUNNING_MARK ${NUMBREL_RUNNING_MARK})
+# What signs each Windows program as it is packed (numbrel.exe in
+# cmake/package-staging.cmake, the uninstaller and the setup in the script):
+# it signs only where a certificate is given.
+set(CPACK_NUMBREL_SIGN_SCRIPT ${PROJECT_SOURCE_DIR}/tools/sign-windows.sh)
 # The setup program and its uninstaller show the program's icon, every size
 # of it (app/CMakeLists.txt).
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/generated/numbrel.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/generated/numbrel.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME numbrel.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${NUMBREL_HOMEPAGE})
 set(CPACK_NSIS_HELP_LINK ${NUMBREL_HOMEPAGE})
 set(CPACK_NSIS_CONTACT ${NUMBREL_MAINTAINER})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_COMPRESSOR lzma)
 # A 64-bit setup program: Qt 6, and so the game, runs on 64-bit Windows only.
 # No file in it records when it was made: NSIS would keep the time of each
-# file it packs, and the page of options that CPack writes for the setup is
-# written anew each time. Installed files take the time they are installed.
+# file it packs. Installed files take the time they are installed.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The files are named for the generator (cmake/windows-package-names.cmake).

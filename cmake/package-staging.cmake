@@ -14,6 +14,15 @@ foreach(file IN LISTS numbrel_staged)
     endif()
 endforeach()
 
+# Each Windows program is signed, where a certificate is given.
+foreach(file IN LISTS numbrel_staged)
+    if(CPACK_NUMBREL_SIGN_SCRIPT AND file MATCHES "\\.exe$")
+        execute_process(COMMAND sh ${CPACK_NUMBREL_SIGN_SCRIPT} "${file}" ${CPACK_NSIS_PACKAGE_NAME}
+                                ${CPACK_NSIS_URL_INFO_ABOUT}
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()
+
 # Every file and folder takes the time of SOURCE_DATE_EPOCH, so that the
 # package does not record when it was built.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})

@@ -8,11 +8,53 @@
 #       alone, and checks that
 #   windows_resources.sh --exe <numbrel.exe> <scratch folder>
 #       checks the built program (the Windows stage, tools/windows.sh)
+#   windows_resources.sh --setup <setup.exe> <scratch folder>
+#       checks the setup program's manifest, which must not ask for an
+#       administrator, and its icon
 set -eu
 fail() {
     echo "FAIL: $*"
     exit 1
 }
+
+# The icon, with every size Windows asks for (20 and 40 for a scale of
+# 125%), each in full colour.
+check_icon() { # FILE
+    wrestool --list --type=14 "$1" > "$out/icons.txt"
+    [ "$(wc -l < "$out/icons.txt")" -ge 1 ] || fail "no icon"
+    wrestool --extract --type=14 --name="$(sed -n '1s/.*--name=\([^ ]*\) .*/\1/p' "$out/icons.txt")" \
+        "$1" > "$out/icon.ico"
+    icotool --list "$out/icon.ico" > "$out/icon-sizes.txt"
+    sizes=$(sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=32 .*/\1x\2/p' \
+        "$out/icon-sizes.txt" | tr '\n' ' ')
+    [ "$sizes" = "16x16 20x20 24x24 32x32 40x40 48x48 64x64 256x256 " ] ||
+        fail "the icon's 32-bit sizes are \"$sizes\": $(cat "$out/icon-sizes.txt")"
+}
+
+if [ "$1" = --setup ]; then
+    file=$2
+    out=$3
+    mkdir -p "$out"
+    wrestool --list --type=24 "$file" > "$out/manifests.txt"
+    [ "$(wc -l < "$out/manifests.txt")" -eq 1 ] || fail "not one manifest: $(cat "$out/manifests.txt")"
+    wrestool --extract --raw --type=24 "$file" > "$out/setup.manifest"
+    python3 -I - "$out/setup.manifest" << 'PYTHON' || fail "the setup's manifest asks for more"
+import sys
+import xml.etree.ElementTree as ET
+
+ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
+root = ET.parse(sys.argv[1]).getroot()
+level = f"{ASM3}trustInfo/{ASM3}security/{ASM3}requestedPrivileges/{ASM3}requestedExecutionLevel"
+found = [(e.get("level"), e.get("uiAccess")) for e in root.findall(level)]
+if found != [("asInvoker", "false")]:
+    print(f"setup manifest: the execution level is {found!r}, not [('asInvoker', 'false')]")
+    sys.exit(1)
+PYTHON
+    check_icon "$file"
+    echo "ok: the setup program runs as the player (asInvoker), with the icon 16 to 256 pixels"
+    exit 0
+fi
+
 if [ "$1" = --exe ]; then
     file=$2
     out=$3
@@ -108,14 +150,8 @@ for identity in identities:
 sys.exit(1 if failed else 0)
 PYTHON
 
-# One icon, with every size Windows asks for (20 and 40 for a scale of
-# 125%), each in full colour.
+# One icon, the program's.
 wrestool --list --type=14 "$file" > "$out/icons.txt"
 [ "$(wc -l < "$out/icons.txt")" -eq 1 ] || fail "not one icon: $(cat "$out/icons.txt")"
-wrestool --extract --type=14 "$file" > "$out/numbrel.ico"
-icotool --list "$out/numbrel.ico" > "$out/icon-sizes.txt"
-sizes=$(sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=32 .*/\1x\2/p' "$out/icon-sizes.txt" |
-    tr '\n' ' ')
-[ "$sizes" = "16x16 20x20 24x24 32x32 40x40 48x48 64x64 256x256 " ] ||
-    fail "the icon's 32-bit sizes are \"$sizes\": $(cat "$out/icon-sizes.txt")"
+check_icon "$file"
 echo "ok: manifest, icon (16 to 256 pixels) and version record 1.2.0.7 (1.02.0007)"

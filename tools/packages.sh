@@ -20,11 +20,13 @@ numbrel_test_packages="qt6-translations-l10n"
 # it). ccache keeps what was compiled for the next run. mingw-w64 and wine for
 # the Windows build, nsis for its setup program, fonts-wine for wine's own
 # fonts; dpkg-dev (in the packages below) fetches Qt's source for Windows;
-# imagemagick and icoutils put its icon together and read its resources back.
+# imagemagick and icoutils put its icon together and read its resources back;
+# osslsigncode signs it, with a certificate openssl makes for the tests.
 # reuse for the licences, debootstrap for the Debian 13
 # stage (tools/debian13.sh), git for the source's dates and files.
 numbrel_check_packages="clang lld libclang-rt-dev llvm ninja-build clang-format-19 ccache
-    mingw-w64 wine64 nsis fonts-wine imagemagick icoutils reuse debootstrap git"
+    mingw-w64 wine64 nsis fonts-wine imagemagick icoutils osslsigncode openssl reuse debootstrap
+    git"
 # Making the Debian package (dpkg-shlibdeps works out its dependencies).
 numbrel_package_packages="dpkg-dev file"
 # Checking it: lintian, its desktop entry and AppStream metadata, the man page

@@ -17,14 +17,24 @@
 # 4. The setup program and the zip (cmake/install-windows.cmake):
 #    BUILD/numbrel-<version>-win64-setup.exe and BUILD/numbrel-<version>-win64.zip,
 #    with their SHA-256 sums beside them in BUILD/SHA256SUMS (sha256sum's
-#    format); the sums checked with sha256sum -c, and the program's manifest,
-#    icon and version record read back (tests/windows_resources.sh).
+#    format); the sums checked with sha256sum -c, the program's manifest,
+#    icon and version record read back, and the setup's manifest and icon
+#    (tests/windows_resources.sh). The programs are signed where
+#    NUMBREL_SIGN_CERTIFICATE and NUMBREL_SIGN_KEY name a certificate and its
+#    key (tools/sign-windows.sh); the tests sign with a throwaway certificate
+#    of their own and check the signatures.
 # 5. The program, the zip and the setup program built again in another
-#    folder, without the compiler cache: they must be the same to the byte.
-# 6. The desktop test under wine (tests/wine/desktop_test.py): the setup
-#    installed silently, a whole game played with keys, System Info... in
-#    the About box, the settings in the registry, and the uninstaller.
-# The files' times are those of the last commit, or SOURCE_DATE_EPOCH.
+#    folder, without the compiler cache: they must be the same to the byte,
+#    once any signatures are removed.
+# 6. The same sources as an older version (one patch level lower), to
+#    upgrade from.
+# 7. The desktop test under wine (tests/wine/desktop_test.py): the setup
+#    installed for the player alone and for everyone, over the older version
+#    and while the game runs; --version into a file; a whole game played with
+#    keys, System Info... in the About box, the settings in the registry, and
+#    the uninstaller.
+# The files' times are those of the last commit, or SOURCE_DATE_EPOCH, and
+# so is the signatures' signing time.
 set -eu
 cd "$(dirname "$0")/.."
 say() { echo "windows.sh: $*"; }
@@ -63,13 +73,15 @@ export SOURCE_DATE_EPOCH
 qt=$(nice -n 10 sh tools/qt-windows.sh)
 say "Qt for Windows: $qt"
 
-# configure FOLDER [OPTION...]: the Windows build in FOLDER. Qt's toolchain
-# file finds the Windows Qt and the host's Qt tools; it hands over to the
-# project's mingw-w64 one, with the compiler that has POSIX threads, as Qt's.
+# configure SOURCE FOLDER [OPTION...]: the Windows build of SOURCE in FOLDER.
+# Qt's toolchain file finds the Windows Qt and the host's Qt tools; it hands
+# over to the project's mingw-w64 one, with the compiler that has POSIX
+# threads, as Qt's.
 configure() {
-    folder=$1
-    shift
-    cmake -S "$source" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    from=$1
+    folder=$2
+    shift 2
+    cmake -S "$from" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix \
@@ -82,11 +94,23 @@ if command -v ccache > /dev/null; then
     launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
 say "building the game and its tests in $build"
-configure "$build" $launcher > "$build/configure.log" 2>&1 || {
+configure "$source" "$build" $launcher > "$build/configure.log" 2>&1 || {
     cat "$build/configure.log"
     exit 1
 }
 nice -n 10 cmake --build "$build" --parallel "$(nproc)"
+
+if [ "$mode" != --package ]; then
+    # The tests sign with a certificate of their own, made for the run.
+    certificate=$build/test-signing
+    rm -rf "$certificate"
+    mkdir -p "$certificate"
+    openssl req -x509 -newkey rsa:3072 -nodes -days 2 -subj "/CN=Numbrel test signing" \
+        -keyout "$certificate/key.pem" -out "$certificate/certificate.pem" 2> /dev/null
+    export NUMBREL_SIGN_CERTIFICATE="$certificate/certificate.pem"
+    export NUMBREL_SIGN_KEY="$certificate/key.pem"
+    unset NUMBREL_SIGN_PASSWORD_FILE NUMBREL_SIGN_TIMESTAMP_URL
+fi
 
 pack() { # FOLDER
     (cd "$1" && cpack > cpack.log 2>&1) || {
@@ -114,6 +138,31 @@ if [ "$mode" = --package ]; then
 fi
 (cd "$build" && sha256sum -c SHA256SUMS)
 sh tests/windows_resources.sh --exe "$build/numbrel.exe" "$build/resources-check"
+sh tests/windows_resources.sh --setup "$setup" "$build/resources-check/setup"
+
+# Signed where a certificate is given, and left alone where none is.
+signed() { # FILE
+    osslsigncode verify -CAfile "$NUMBREL_SIGN_CERTIFICATE" -in "$1" > "$build/verify.log" 2>&1 || {
+        cat "$build/verify.log"
+        echo "windows.sh: $1 is not signed with the test certificate" >&2
+        return 1
+    }
+}
+rm -rf "$build/unpacked"
+mkdir -p "$build/unpacked"
+(cd "$build/unpacked" && python3 -m zipfile -e "$zip" .)
+packed=$(find "$build/unpacked" -name numbrel.exe)
+signed "$setup"
+signed "$packed"
+say "the setup program and the program in the zip are signed"
+cp "$build/numbrel.exe" "$build/unpacked/unsigned.exe"
+NUMBREL_SIGN_CERTIFICATE="" NUMBREL_SIGN_KEY="" sh tools/sign-windows.sh "$build/unpacked/unsigned.exe" \
+    Numbrel https://example.org
+cmp -s "$build/numbrel.exe" "$build/unpacked/unsigned.exe" || {
+    echo "windows.sh: without a certificate, tools/sign-windows.sh changed the program" >&2
+    exit 1
+}
+say "without a certificate, nothing is signed"
 
 # From here on wine runs, in a prefix of its own.
 . tests/wine/prefix.sh
@@ -144,7 +193,7 @@ trap 'exit 130' INT TERM
 say "building the same files again, in another folder and without the compiler cache"
 again=$build/again
 rm -rf "$again"
-configure "$again" > "$build/again-configure.log" 2>&1 || {
+configure "$source" "$again" > "$build/again-configure.log" 2>&1 || {
     cat "$build/again-configure.log"
     exit 1
 }
@@ -154,16 +203,63 @@ nice -n 10 cmake --build "$again" --parallel "$(nproc)" --target numbrel_app > "
 }
 pack "$again"
 sums "$again"
+# Signatures made with a time-stamping server differ from one signing to the
+# next: the programs are compared without them.
+unsigned() { # FILE COPY
+    if osslsigncode remove-signature -in "$1" -out "$2" > /dev/null 2>&1; then
+        return 0
+    fi
+    cp "$1" "$2"
+}
 same=true
 for file in numbrel.exe "numbrel-$version-win64.zip" "numbrel-$version-win64-setup.exe" SHA256SUMS; do
     if cmp -s "$build/$file" "$again/$file"; then
         say "$file: the same to the byte"
-    else
-        say "$file DIFFERS between the two builds"
-        same=false
+        continue
     fi
+    case $file in
+    *.exe)
+        unsigned "$build/$file" "$build/unpacked/first.exe"
+        unsigned "$again/$file" "$build/unpacked/again.exe"
+        if cmp -s "$build/unpacked/first.exe" "$build/unpacked/again.exe"; then
+            say "$file: the same to the byte once the signatures are removed"
+            continue
+        fi
+        ;;
+    esac
+    say "$file DIFFERS between the two builds"
+    same=false
 done
 $same || exit 1
+
+# The same sources, one version lower, for the desktop test to upgrade from.
+older_version=$(echo "$version" | awk -F. '
+    $3 > 0 { print $1 "." $2 "." $3 - 1; next }
+    $2 > 0 { print $1 "." $2 - 1 ".99"; next }
+    { print $1 - 1 ".99.99" }')
+older=$build/older
+say "building the same sources as version $older_version, in $older"
+rm -rf "$older"
+mkdir -p "$older/source"
+git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$older/source"
+sed -i "s/^project(Numbrel VERSION $version /project(Numbrel VERSION $older_version /" \
+    "$older/source/CMakeLists.txt"
+sed -i "0,/^## $version (/s//## $older_version (/" "$older/source/NEWS.md"
+configure "$older/source" "$older/build" $launcher > "$build/older-configure.log" 2>&1 || {
+    cat "$build/older-configure.log"
+    exit 1
+}
+nice -n 10 cmake --build "$older/build" --parallel "$(nproc)" --target numbrel_app \
+    > "$build/older-build.log" 2>&1 || {
+    cat "$build/older-build.log"
+    exit 1
+}
+pack "$older/build"
+older_setup=$older/build/numbrel-$older_version-win64-setup.exe
+[ -f "$older_setup" ] || {
+    echo "windows.sh: cpack made no $older_setup" >&2
+    exit 1
+}
 
 # The programs the desktop test runs beside the game (tests/wine): the
 # stand-in for the system's information tool, and the clipboard's reader.
@@ -180,5 +276,6 @@ say "building the desktop test's helpers in $helpers"
 }
 
 say "the desktop test under wine"
-sh tools/session.sh --x -- /usr/bin/python3 tests/wine/desktop_test.py "$setup" "$wine64" "$wineserver" \
-    "$helpers"
+NUMBREL_SIGNED_BY=$NUMBREL_SIGN_CERTIFICATE \
+    sh tools/session.sh --x -- /usr/bin/python3 tests/wine/desktop_test.py "$setup" "$wine64" \
+    "$wineserver" "$helpers" "$older_setup"

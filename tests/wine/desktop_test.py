@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Numbrel for Windows as a player meets it, under wine: the setup program
-installed silently, the game started from its Start-menu shortcut, played
+installed silently for the player alone and for everyone, over an older
+version and while the game runs, each install read back (files, shortcut,
+Add/Remove Programs entry, settings kept) and uninstalled; --version with its
+output to a file, as cmd.exe sends it; the game started from its Start-menu
+shortcut, played
 with real key presses under openbox, its windows read back through the X
 properties wine gives them, its settings found in the registry, and the
 uninstaller run. In the About box, System Info... starts the system's
@@ -16,13 +20,16 @@ third at the Easy level and the fifth at the Medium one; 0 is never the
 secret number.
 
 Usage, in a private session with an X server (tools/session.sh --x):
-    desktop_test.py SETUP.exe WINE64 WINESERVER HELPERS
+    desktop_test.py SETUP.exe WINE64 WINESERVER HELPERS OLDER_SETUP.exe
 HELPERS is the folder with markme.exe and clipboardtext.exe, built for
-Windows from tests/wine. Where NUMBREL_DESKTOP_SHOTS names a folder,
+Windows from tests/wine. OLDER_SETUP.exe is the setup of the same sources
+with a lower version number. Beside each setup is its zip, which holds the
+program it installs. Where NUMBREL_DESKTOP_SHOTS names a folder,
 screenshots go there.
 """
 
 import glob
+import hashlib
 import os
 import re
 import shutil
@@ -31,13 +38,14 @@ import subprocess
 import sys
 import tempfile
 import threading
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 import desktop  # noqa: E402
 from desktop import (Failure, key, motif, run, snapshot, type_text, wait_for,  # noqa: E402
                      window_state, window_type)
 
-setup, wine64, wineserver, helpers = sys.argv[1:5]
+setup, wine64, wineserver, helpers, older_setup = sys.argv[1:6]
 source = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 runner = desktop.Runner()
 check, equal = runner.check, runner.equal
@@ -51,8 +59,6 @@ prefix = os.path.join(os.environ["HOME"], "wine")
 os.environ.update(WINEPREFIX=prefix, WINELOADER=wine64, WINESERVER=wineserver, WINEDEBUG="-all",
                   WINEDLLOVERRIDES="mscoree,mshtml=")
 drive_c = os.path.join(prefix, "drive_c")
-installed = os.path.join(drive_c, "Program Files", "Numbrel")
-uninstall_key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numbrel"
 settings_key = r"HKCU\Software\Numbrel\Settings"
 
 
@@ -62,6 +68,7 @@ def project_setting(path, pattern):
 
 
 VERSION = re.search(r"numbrel-([0-9.]+)-win64-setup\.exe$", setup).group(1)
+OLDER_VERSION = re.search(r"numbrel-([0-9.]+)-win64-setup\.exe$", older_setup).group(1)
 PUBLISHER = project_setting("CMakeLists.txt", r'set\(NUMBREL_MAINTAINER_NAME "([^"]+)"\)')
 HOMEPAGE = project_setting("cmake/install.cmake", r'set\(NUMBREL_HOMEPAGE "([^"]+)"\)')
 
@@ -367,24 +374,242 @@ class Game:
 game = Game()
 
 
-def the_setup_installs_silently():
-    done = wine(setup, "/S", timeout=300)
-    equal(done.returncode, 0, "the setup program ends well with /S")
-    wait_for("the game's folder", lambda: os.path.isfile(os.path.join(installed, "numbrel.exe")),
-             SLOW)
+# ---------------------------------------------------------------------------
+# Installing, upgrading and uninstalling
+
+UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Numbrel"
+# What a silent setup or uninstaller ends with while the game runs.
+GAME_RUNNING = 2
+
+
+def wine_user():
+    """The prefix's user, whose folders are under C:\\users."""
+    users = [name for name in os.listdir(os.path.join(drive_c, "users"))
+             if name.lower() != "public"]
+    if len(users) != 1:
+        raise Failure("not one user in the wine prefix: %r" % users)
+    return users[0]
+
+
+class Scope:
+    """Where the setup installs, for the player alone or for everyone: the
+    program's folder, the Start menu's and the Add/Remove Programs entry's
+    hive, each as Windows names it under drive C."""
+
+    def __init__(self, name, switches, hive, folder, start_menu):
+        self.name, self.switches, self.hive = name, switches, hive
+        self._folder, self._start_menu = folder, start_menu
+
+    @property
+    def key(self):
+        return self.hive + "\\" + UNINSTALL
+
+    @property
+    def windows_folder(self):
+        return "C:\\" + "\\".join(self._folder())
+
+    @property
+    def folder(self):
+        return os.path.join(drive_c, *self._folder())
+
+    @property
+    def shortcut(self):
+        return os.path.join(drive_c, *self._start_menu(), "Numbrel", "Numbrel.lnk")
+
+    def __repr__(self):
+        return self.name
+
+
+FOR_ME = Scope("for the player alone", [], "HKCU",
+               lambda: ["users", wine_user(), "AppData", "Local", "Programs", "Numbrel"],
+               lambda: ["users", wine_user(), "AppData", "Roaming", "Microsoft", "Windows",
+                        "Start Menu", "Programs"])
+FOR_EVERYONE = Scope("for everyone", ["/AllUsers"], "HKLM", lambda: ["Program Files", "Numbrel"],
+                     lambda: ["ProgramData", "Microsoft", "Windows", "Start Menu", "Programs"])
+SCOPES = [FOR_ME, FOR_EVERYONE]
+# The certificate the programs are signed with, where the build signed them.
+SIGNED_BY = os.environ.get("NUMBREL_SIGNED_BY")
+
+
+def digest(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def program_of(setup_path):
+    """The digest of the numbrel.exe that a setup installs: the one in the
+    zip made beside it, numbrel-<version>-win64.zip."""
+    with zipfile.ZipFile(setup_path.replace("-setup.exe", ".zip")) as archive:
+        names = [name for name in archive.namelist() if name.split("/")[-1] == "numbrel.exe"]
+        if len(names) != 1:
+            raise Failure("not one numbrel.exe in the zip beside %s: %r" % (setup_path, names))
+        return digest(archive.read(names[0]))
+
+
+def installed_program(scope):
+    with open(os.path.join(scope.folder, "numbrel.exe"), "rb") as file:
+        return digest(file.read())
+
+
+def settings():
+    return registry(settings_key)
+
+
+def run_setup(setup_path, scope, what, expected=0):
+    done = wine(setup_path, "/S", *scope.switches, timeout=300)
+    equal(done.returncode, expected, "%s: the setup %s, silently, ends with %d"
+          % (what, " ".join(["/S"] + scope.switches), expected))
+
+
+def run_uninstaller(scope, what, expected=0, in_place=False):
+    """The uninstaller, silently. It copies itself elsewhere and ends, and the
+    copy does the work; in place (_?=) it does the work itself, and its exit
+    code tells how that went."""
+    arguments = ["/S"] + (["_?=" + scope.windows_folder] if in_place else [])
+    done = wine(scope.windows_folder + "\\Uninstall.exe", *arguments, timeout=300)
+    equal(done.returncode, expected, "%s: the uninstaller %s ends with %d"
+          % (what, " ".join(arguments), expected))
+
+
+def check_installed(scope, version, program, kept, what):
+    """The program's files in the scope's folder, one shortcut and one
+    Add/Remove Programs entry, the scope's, and the player's settings as
+    they were."""
     for name in ("numbrel.exe", "COPYING.txt", "Uninstall.exe"):
-        check(os.path.isfile(os.path.join(installed, name)), "the setup installs " + name)
-    equal(len(start_menu(os.path.join("Numbrel", "Numbrel.lnk"))), 1,
-          "one Start-menu shortcut Numbrel")
-    entry = registry(uninstall_key) or {}
-    equal(entry.get("DisplayName", ("", ""))[1], "Numbrel", "Add/Remove Programs: its name")
-    equal(entry.get("DisplayVersion", ("", ""))[1], VERSION, "Add/Remove Programs: its version")
-    equal(entry.get("Publisher", ("", ""))[1], PUBLISHER, "Add/Remove Programs: its publisher")
-    equal(entry.get("URLInfoAbout", ("", ""))[1], HOMEPAGE, "Add/Remove Programs: its home page")
-    check(entry.get("DisplayIcon", ("", ""))[1].lower().endswith(r"numbrel\numbrel.exe"),
-          "Add/Remove Programs: the game's icon", repr(entry.get("DisplayIcon")))
-    check("Uninstall.exe" in entry.get("UninstallString", ("", ""))[1],
-          "Add/Remove Programs: its uninstaller", repr(entry.get("UninstallString")))
+        check(os.path.isfile(os.path.join(scope.folder, name)),
+              "%s: %s in %s" % (what, name, scope.windows_folder))
+    if os.path.isfile(os.path.join(scope.folder, "numbrel.exe")):
+        equal(installed_program(scope), program, what + ": numbrel.exe is version " + version + "'s")
+    if SIGNED_BY:
+        for name in ("numbrel.exe", "Uninstall.exe"):
+            verified = subprocess.run(["osslsigncode", "verify", "-CAfile", SIGNED_BY, "-in",
+                                       os.path.join(scope.folder, name)], capture_output=True,
+                                      text=True)
+            check(verified.returncode == 0, "%s: %s is signed" % (what, name),
+                  verified.stdout[-500:] + verified.stderr[-500:])
+    equal(start_menu(os.path.join("Numbrel*", "*")), [scope.shortcut],
+          what + ": one Start-menu shortcut, the scope's")
+    for other in SCOPES:
+        if other is not scope:
+            check(not os.path.exists(other.folder), what + ": nothing in " + other.windows_folder)
+            equal(registry(other.key), None, what + ": no entry under " + other.hive)
+    entry = registry(scope.key) or {}
+    folder = scope.windows_folder
+    expected = {
+        "DisplayName": ("REG_SZ", "Numbrel"),
+        "DisplayVersion": ("REG_SZ", version),
+        "Publisher": ("REG_SZ", PUBLISHER),
+        "URLInfoAbout": ("REG_SZ", HOMEPAGE),
+        "HelpLink": ("REG_SZ", HOMEPAGE),
+        "InstallLocation": ("REG_SZ", folder),
+        "DisplayIcon": ("REG_SZ", folder + "\\numbrel.exe"),
+        "UninstallString": ("REG_SZ", '"%s\\Uninstall.exe"' % folder),
+        "QuietUninstallString": ("REG_SZ", '"%s\\Uninstall.exe" /S' % folder),
+        "NoModify": ("REG_DWORD", "0x1"),
+        "NoRepair": ("REG_DWORD", "0x1"),
+    }
+    for name, (kind, data) in expected.items():
+        # Windows' paths are the same in any case.
+        found = entry.get(name, ("", ""))
+        equal((found[0], found[1].lower()), (kind, data.lower()),
+              "%s: Add/Remove Programs %s" % (what, name))
+    size = entry.get("EstimatedSize", ("", "0x0"))
+    files = sum(os.path.getsize(os.path.join(top, name))
+                for top, _, names in os.walk(scope.folder) for name in names)
+    check(size[0] == "REG_DWORD" and abs(int(size[1], 16) - files // 1024) <= 4,
+          what + ": Add/Remove Programs EstimatedSize, a number, the files' size in KiB",
+          "%r for %d bytes" % (size, files))
+    equal(settings(), kept, what + ": the player's settings as they were")
+
+
+def check_removed(scope, kept, what):
+    """Nothing left of the game but the player's settings."""
+    # The uninstaller copies itself elsewhere and goes on from there, in its
+    # own order.
+    try:
+        wait_for("the uninstaller to finish its work",
+                 lambda: not os.path.exists(scope.folder) and not start_menu("Numbrel*")
+                 and registry(scope.key) is None, SLOW)
+    except Failure:
+        pass  # the checks below say what is left
+    check(not os.path.exists(scope.folder), what + ": no program folder is left")
+    equal(start_menu("Numbrel*"), [], what + ": no Start-menu shortcut is left")
+    equal(registry(scope.key), None, what + ": no Add/Remove Programs entry is left")
+    equal(settings(), kept, what + ": the player's settings stay")
+
+
+def installs_and_uninstalls(scope):
+    def row():
+        what = "installed " + scope.name
+        kept = settings()
+        run_setup(setup, scope, what)
+        check_installed(scope, VERSION, program_of(setup), kept, what)
+        run_uninstaller(scope, what)
+        check_removed(scope, kept, what)
+    return row
+
+
+def upgrades(scope):
+    def row():
+        what = "upgraded " + scope.name
+        kept = settings()
+        run_setup(older_setup, scope, what + ", the older version")
+        check_installed(scope, OLDER_VERSION, program_of(older_setup), kept,
+                        what + ", the older version")
+        run_setup(setup, scope, what)
+        check_installed(scope, VERSION, program_of(setup), kept, what)
+        run_uninstaller(scope, what)
+        check_removed(scope, kept, what)
+    return row
+
+
+def an_upgrade_waits_for_the_game():
+    scope, what = FOR_ME, "while the game runs"
+    # No countdown: nothing happens in the game while it waits.
+    reg_set(settings_key, "Timer", "off")
+    kept = settings()
+    run_setup(older_setup, scope, what + ", the older version")
+    older = program_of(older_setup)
+    starter = subprocess.Popen([wine64, "start", scope.windows_folder + "\\numbrel.exe"],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    main = wait_for("the game's main window", lambda: next(
+        (w for w in game_windows() if title(w) == "Numbrel" and not frameless(w)
+         and "_NET_WM_WINDOW_TYPE_NORMAL" in window_type(w)), None), SLOW)
+    starter.wait(SLOW)
+    run_setup(setup, scope, what, expected=GAME_RUNNING)
+    check_installed(scope, OLDER_VERSION, older, kept, what + ": nothing replaced")
+    run_uninstaller(scope, what, expected=GAME_RUNNING, in_place=True)
+    check_installed(scope, OLDER_VERSION, older, kept, what + ": nothing removed")
+
+    game.activate(main)
+    key("ctrl+q")
+    wait_for("the game to end on Ctrl+Q", lambda: not game_running(), SLOW)
+    run_setup(setup, scope, what + ", once it has ended")
+    check_installed(scope, VERSION, program_of(setup), kept, what + ", once it has ended")
+    run_uninstaller(scope, what)
+    check_removed(scope, kept, what)
+
+
+def the_setup_installs_for_the_player_alone():
+    what = "installed " + FOR_ME.name
+    run_setup(setup, FOR_ME, what)
+    check_installed(FOR_ME, VERSION, program_of(setup), None, what)
+
+
+def the_version_in_a_file():
+    """numbrel.exe --version as cmd.exe starts it, with its output sent to a
+    file: the text goes there, and no window opens."""
+    out = os.path.join(drive_c, "version.txt")
+    done = wine("cmd", "/c", '"%s\\numbrel.exe" --version > C:\\version.txt'
+                % FOR_ME.windows_folder)
+    equal(done.returncode, 0, "numbrel.exe --version > C:\\version.txt ends well")
+    with open(out, encoding="utf-8", errors="replace") as file:
+        lines = file.read().splitlines()
+    os.remove(out)
+    equal(lines, ["Numbrel " + VERSION, "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                  "<https://gnu.org/licenses/gpl.html>."],
+          "--version writes the version and the licence into the file")
+    equal([w for w in game_windows() if viewable(w)], [], "--version opens no window")
 
 
 def a_whole_game_and_the_next_level():
@@ -596,21 +821,11 @@ def system_info_without_the_tool(about, case, arrange):
 
 
 def the_uninstaller_leaves_only_the_settings():
-    uninstaller = "C:\\Program Files\\Numbrel\\Uninstall.exe"
-    equal(wine(uninstaller, "/S", timeout=300).returncode, 0, "the uninstaller ends well with /S")
-    # It copies itself elsewhere and goes on from there, removing the folder,
-    # the Start-menu entries and the Add/Remove Programs entry in its own order.
-    try:
-        wait_for("the uninstaller to finish its work",
-                 lambda: not os.path.exists(installed) and not start_menu("Numbrel*")
-                 and registry(uninstall_key) is None, SLOW)
-    except Failure:
-        pass  # the checks below say what is left
-    check(not os.path.exists(installed), "no program folder is left")
-    equal(start_menu("Numbrel*"), [], "no Start-menu shortcut is left")
-    equal(registry(uninstall_key), None, "no Add/Remove Programs entry is left")
-    values = registry(settings_key) or {}
-    equal(sorted(values), ["List Guesses", "Timer"], "the player's settings stay")
+    what = "uninstalled " + FOR_ME.name
+    kept = settings() or {}
+    equal(sorted(kept), ["List Guesses", "Timer"], "the game has stored its settings")
+    run_uninstaller(FOR_ME, what)
+    check_removed(FOR_ME, kept, what)
 
 
 class WineDesktop:
@@ -644,7 +859,12 @@ class WineDesktop:
 
 the_desktop = WineDesktop()
 runner.run("desktop test under wine", the_desktop, the_desktop.start, [
-    ("the setup installs silently", the_setup_installs_silently),
+    ("the setup installs for the player alone", the_setup_installs_for_the_player_alone),
+    ("--version, with its output in a file", the_version_in_a_file),
     ("a whole game from the Start menu, then the next level", a_whole_game_and_the_next_level),
     ("the uninstaller leaves only the settings", the_uninstaller_leaves_only_the_settings),
+] + [("installed and uninstalled " + scope.name, installs_and_uninstalls(scope))
+     for scope in SCOPES] + [
+    ("upgraded " + scope.name, upgrades(scope)) for scope in SCOPES] + [
+    ("an upgrade waits while the game runs", an_upgrade_waits_for_the_game),
 ])
