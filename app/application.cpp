@@ -6,6 +6,7 @@
 #include "applicationid.h"
 #include "commandlineoutput.h"
 #include "qttranslations.h"
+#include "systemcolours.h"
 #include "title.h"
 #include "twips.h"
 #include "version.h"
@@ -108,9 +109,11 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
     // The help and the version are shown without any display.
     if (asksOnlyForInformation(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    askForSystemColours();
     handlerBefore = qInstallMessageHandler(holdWhileOpening);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(handlerBefore);
+    useStyleForSystemColours(*app);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);

@@ -71,11 +71,12 @@ void noteCutTexts(QWidget* window, const QString& state, QStringList& faults)
     }
 }
 
-// The design's face at a size: a small sans-serif face, MS Sans Serif where
-// there is one, else Liberation Sans or DejaVu Sans; 8 points in the design.
+// The design's face at a size: a small sans-serif face, Microsoft Sans Serif
+// (MS Sans Serif drawn in outlines, which scale) where there is one, else
+// Liberation Sans or DejaVu Sans; 8 points in the design.
 QFont designFontAt(int points)
 {
-    QFont font({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s}, points);
+    QFont font({u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s}, points);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -322,7 +323,7 @@ private Q_SLOTS:
     {
         // The design's font: a small sans-serif face of 8 points.
         QCOMPARE(QApplication::font().pointSizeF(), 8.0);
-        QCOMPARE(QApplication::font().families().value(0), u"MS Sans Serif"_s);
+        QCOMPARE(QApplication::font().families().value(0), u"Microsoft Sans Serif"_s);
         QCOMPARE(QApplication::font().styleHint(), QFont::SansSerif);
         QCOMPARE(twips::scale(), 1.0);
         test = std::make_unique<TestProgram>();

@@ -22,8 +22,9 @@ fail() {
 check_icon() { # FILE
     wrestool --list --type=14 "$1" > "$out/icons.txt"
     [ "$(wc -l < "$out/icons.txt")" -ge 1 ] || fail "no icon"
-    wrestool --extract --type=14 --name="$(sed -n '1s/.*--name=\([^ ]*\) .*/\1/p' "$out/icons.txt")" \
-        "$1" > "$out/icon.ico"
+    # The first group icon's name, which wrestool lists quoted where it is text.
+    name=$(sed -n "1s/.*--name=\\([^ ]*\\) .*/\\1/p" "$out/icons.txt" | tr -d "'")
+    wrestool --extract --type=14 --name="$name" "$1" > "$out/icon.ico"
     icotool --list "$out/icon.ico" > "$out/icon-sizes.txt"
     sizes=$(sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=32 .*/\1x\2/p' \
         "$out/icon-sizes.txt" | tr '\n' ' ')

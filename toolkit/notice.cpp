@@ -3,6 +3,8 @@
 
 #include "notice.h"
 
+#include "announcement.h"
+
 Notice::Notice(QWidget* parent) : QWidget(parent)
 {
     setGeometry(0, 0, 0, 0);
@@ -17,4 +19,5 @@ void Notice::announce(const QString& message)
     hide();
     setAccessibleName(message);
     show();
+    sendSystemAnnouncement(*this, message);
 }

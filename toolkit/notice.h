@@ -8,7 +8,8 @@
 // News for a screen reader where no control with the focus carries it, such
 // as the answer to a guess while the player's focus stays on the entry. It
 // takes no room and draws nothing; assistive technology sees a notification
-// appear with the message, which screen readers speak wherever the focus is.
+// appear with the message, which screen readers speak wherever the focus is,
+// and on Windows also a value change carrying it (announcement.h).
 class Notice final : public QWidget
 {
     Q_OBJECT

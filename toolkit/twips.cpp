@@ -45,7 +45,9 @@ namespace twips
 
 QFont designFont()
 {
-    QFont font({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+    // Microsoft Sans Serif is MS Sans Serif drawn in outlines, which scale at
+    // every size: Windows' MS Sans Serif is a bitmap face of a few sizes.
+    QFont font({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                 QStringLiteral("DejaVu Sans")},
                8);
     font.setStyleHint(QFont::SansSerif);

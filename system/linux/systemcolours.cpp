@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Tamblor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "systemcolours.h"
+
+void askForSystemColours() {}
+
+void useStyleForSystemColours(QApplication&) {}
