@@ -273,8 +273,8 @@ inline QStringList visibleWindows()
 #define NUMBREL_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        QApplication app(argc, argv);                                                              \
-        setUpApplication(app, QLocale(QLocale::English, QLocale::UnitedStates));                   \
+        const std::unique_ptr<QApplication> app = openDisplay(argc, argv);                         \
+        setUpApplication(*app, QLocale(QLocale::English, QLocale::UnitedStates));                  \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

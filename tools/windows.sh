@@ -13,7 +13,9 @@
 #
 # 1. Qt for Windows, built once per machine and kept (tools/qt-windows.sh).
 # 2. The game and its offscreen test suites, one static .exe each.
-# 3. The suites under wine, through ctest, in a wine prefix of their own.
+# 3. The suites under wine, through ctest, in a wine prefix of their own;
+#    then on Windows' own platform in the apps' light and dark modes and at
+#    100 to 200 % (tests/wine/systemlook.sh).
 # 4. The setup program and the zip (cmake/install-windows.cmake):
 #    BUILD/numbrel-<version>-win64-setup.exe and BUILD/numbrel-<version>-win64.zip,
 #    with their SHA-256 sums beside them in BUILD/SHA256SUMS (sha256sum's
@@ -188,6 +190,19 @@ trap 'exit 130' INT TERM
         exit 1
     }
     ctest --test-dir "$build" --output-on-failure --no-tests=error
+    wine_stop
+)
+
+# The game on Windows' own platform, on a private X server, in the apps'
+# light and dark modes and at 100, 125, 150 and 200 % (tests/wine/systemlook.sh).
+say "on Windows' own platform: the apps' light and dark modes, at 100 to 200 %"
+(
+    unset DISPLAY WAYLAND_DISPLAY
+    wine_prefix "$scratch/prefix"
+    for row in "light 96" "dark 96" "light 120" "dark 144" "light 192" "dark 192"; do
+        # shellcheck disable=SC2086 # the row's two words
+        sh tools/session.sh --x -- sh tests/wine/systemlook.sh "$build" $row || exit 1
+    done
 )
 
 say "building the same files again, in another folder and without the compiler cache"
