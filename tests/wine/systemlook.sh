@@ -57,12 +57,12 @@ run() {
     [ "$status" -eq 0 ] || failed=1
 }
 echo "== $mode mode, $dpi dots per inch"
-run systemlook "$build/tests/windows/systemlook_test.exe"
-run contrast "$build/tests/contrast_test.exe" \
+run systemlook "$build/systemlook_test.exe"
+run contrast "$build/contrast_test.exe" \
     "everyTextIsReadable:main, platform" "everyTextIsReadable:main, playing, platform" \
     "everyTextIsReadable:dialog, platform" "everyTextIsReadable:about, platform" \
     "everyTextIsReadable:splash, platform" "everyTextIsReadable:message, platform"
-run textsize "$build/tests/textsize_test.exe" \
+run textsize "$build/textsize_test.exe" \
     "everyTextFits:Liberation Sans 8 pt, en" "everyTextFits:Liberation Sans 8 pt, de" \
     "everyTextFits:DejaVu Sans 10 pt, de"
 "$WINESERVER" -k > /dev/null 2>&1
