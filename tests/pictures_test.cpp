@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace
 {
@@ -273,13 +274,13 @@ private Q_SLOTS:
         QVERIFY(open.blue() > open.red() && open.blue() > open.green());
     }
 
-    // On a scaling screen the pixel art is enlarged pixel by pixel: every
-    // enlarged pixel has exactly the colour of its source pixel.
+    // On a screen that scales by a whole factor the pixel art is enlarged
+    // pixel by pixel: every enlarged pixel has exactly the colour of its
+    // source pixel.
     void staySharpOnScalingScreens_data()
     {
         QTest::addColumn<qreal>("ratio");
         QTest::newRow("1") << 1.0;
-        QTest::newRow("1.5") << 1.5;
         QTest::newRow("2") << 2.0;
         QTest::newRow("3") << 3.0;
     }
@@ -303,6 +304,60 @@ private Q_SLOTS:
                                          .arg(sx)
                                          .arg(sy)));
             }
+    }
+
+    // Between whole factors every pixel still covers as many screen pixels
+    // as every other, and stays itself at its middle: stripes one pixel wide,
+    // black and white in turn, keep half the row white, and each stripe's
+    // middle is nearer its own colour. (Enlarged pixel by pixel, at 150 %
+    // the white stripes would take one screen pixel and the black ones two:
+    // a third of the row.) By whole factors, blocks of exactly the colours.
+    void pixelArtStaysEven_data()
+    {
+        QTest::addColumn<qreal>("factor");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("100 %") << 1.0 << QSize(20, 4);
+        QTest::newRow("118 %") << 1.18 << QSize(24, 5);
+        QTest::newRow("125 %") << 1.25 << QSize(25, 5);
+        QTest::newRow("150 %") << 1.5 << QSize(30, 6);
+        QTest::newRow("175 %") << 1.75 << QSize(35, 7);
+        QTest::newRow("200 %") << 2.0 << QSize(40, 8);
+        QTest::newRow("300 %") << 3.0 << QSize(60, 12);
+    }
+    void pixelArtStaysEven()
+    {
+        QFETCH(qreal, factor);
+        QFETCH(QSize, size);
+        QImage stripes(20, 4, QImage::Format_RGB32);
+        for (int y = 0; y < stripes.height(); ++y)
+            for (int x = 0; x < stripes.width(); ++x)
+                stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : black);
+
+        const QImage enlarged =
+            enlargedPixelArt(stripes, factor).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(enlarged.size(), size);
+        const bool whole = factor == std::floor(factor);
+        for (int y = 0; y < enlarged.height(); ++y) {
+            double white = 0;
+            for (int x = 0; x < enlarged.width(); ++x) {
+                const int grey = qGray(enlarged.pixel(x, y));
+                if (whole)
+                    QCOMPARE(enlarged.pixel(x, y), stripes.pixel(int(x / factor), 0));
+                white += grey / 255.0;
+            }
+            QVERIFY2(std::abs(white - enlarged.width() / 2.0) <= 0.5,
+                     qPrintable(u"row %1: %2 of %3 pixels white"_s.arg(y).arg(white).arg(
+                         enlarged.width())));
+            for (int stripe = 0; stripe < stripes.width(); ++stripe) {
+                // At the scale the whole pixels give: 24 / 20 at 118 %.
+                const int middle = int((stripe + 0.5) * enlarged.width() / stripes.width());
+                const int grey = qGray(enlarged.pixel(middle, y));
+                QVERIFY2(
+                    stripe % 2 ? grey > 127 : grey < 128,
+                    qPrintable(
+                        u"row %1: stripe %2 is %3 at its middle"_s.arg(y).arg(stripe).arg(grey)));
+            }
+        }
     }
 };
 
