@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "picture.h"
+#include "screenplace.h"
 #include "stacking.h"
 #include "twips.h"
 #include "windowhints.h"
@@ -236,6 +237,7 @@ void Form::show()
             window_->setGeometry(QRect(QPoint(twips::toPixels(design_.placeTwips->x()),
                                               twips::toPixels(design_.placeTwips->y())),
                                        window_->size()));
+            keepOnScreen();
         } else {
             centre();
             centreWhenFramed_ = true;
@@ -259,6 +261,18 @@ void Form::centre()
     QRect frame = window_->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window_->move(frame.topLeft());
+    keepOnScreen();
+}
+
+void Form::keepOnScreen()
+{
+    const QScreen* screen = window_->screen();
+    if (!screen)
+        return;
+    const QRect frame = window_->frameGeometry();
+    const QPoint placed = onScreen(frame, screen->availableGeometry());
+    if (placed != frame.topLeft())
+        window_->move(placed);
 }
 
 void Form::windowMoved()

@@ -152,6 +152,9 @@ private:
     void layOutAgain();
     // Places the window, frame and all, in the middle of the screen.
     void centre();
+    // Moves the window onto its screen's free area where it reaches past it
+    // (see onScreen).
+    void keepOnScreen();
     // Centres the window again, once, when its frame has become known.
     void windowMoved();
 
