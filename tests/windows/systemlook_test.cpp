@@ -8,8 +8,9 @@
 //
 // Not one of ctest's offscreen suites: tools/windows.sh runs it under wine on
 // a private X server, with the apps' mode and the scaling set in its prefix's
-// registry, and names the mode it set in NUMBREL_APPS_MODE ("light" or
-// "dark"). Beside it the contrast and text-size suites run there too.
+// registry, and names what it set: the mode in NUMBREL_APPS_MODE ("light" or
+// "dark"), the dots per inch in NUMBREL_DPI. Beside it the contrast and
+// text-size suites run there too.
 
 #include "notice.h"
 #include "support.h"
@@ -119,6 +120,19 @@ private Q_SLOTS:
             QVERIFY2(luminance < 0.2, qPrintable(u"%1 is not dark"_s.arg(luminance)));
         else
             QVERIFY2(luminance > 0.6, qPrintable(u"%1 is not light"_s.arg(luminance)));
+    }
+
+    // Qt scales the windows as Windows does: by the dots per inch over 96,
+    // 1.25 at 120, with the program's own DPI awareness.
+    void scalesAsWindowsDoes()
+    {
+        bool known = false;
+        const int dpi = qEnvironmentVariableIntValue("NUMBREL_DPI", &known);
+        QVERIFY2(known, "NUMBREL_DPI names no dots per inch: tools/windows.sh sets it");
+        test = std::make_unique<TestProgram>(QList<double>{0.5});
+        Form1& form = test->showMain();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        QCOMPARE(form.window()->devicePixelRatioF(), dpi / 96.0);
     }
 
     // With the list hidden, each answer; the countdown's warning, with the

@@ -50,7 +50,7 @@ run() {
     name=$1
     program=$2
     shift 2
-    NUMBREL_APPS_MODE=$mode "$WINELOADER" "$program" -o "$(windows_path "$scratch/$name"),txt" \
+    NUMBREL_APPS_MODE=$mode NUMBREL_DPI=$dpi "$WINELOADER" "$program" -o "$(windows_path "$scratch/$name"),txt" \
         "$@" < /dev/null > /dev/null 2>&1
     status=$?
     cat "$scratch/$name" 2> /dev/null || echo "systemlook.sh: $name wrote no log"
