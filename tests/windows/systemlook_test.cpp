@@ -12,6 +12,7 @@
 // "dark"), the dots per inch in NUMBREL_DPI. Beside it the contrast and
 // text-size suites run there too.
 
+#include "contrast.h"
 #include "notice.h"
 #include "support.h"
 
