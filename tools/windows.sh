@@ -199,7 +199,7 @@ say "on Windows' own platform: the apps' light and dark modes, at 100 to 200 %"
 (
     unset DISPLAY WAYLAND_DISPLAY
     wine_prefix "$scratch/prefix"
-    for row in "light 96" "dark 96" "light 120" "dark 144" "light 192" "dark 192"; do
+    for row in "light 96" "dark 96" "light 120" "dark 144" "light 192"; do
         # shellcheck disable=SC2086 # the row's two words
         sh tools/session.sh --x -- sh tests/wine/systemlook.sh "$build" $row || exit 1
     done

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QStyleFactory>
 #include <windows.h>
 
@@ -34,7 +35,12 @@ void useStyleForSystemColours(QApplication&)
 {
     if (QGuiApplication::platformName() != QLatin1String("windows") || !appsAreDark())
         return;
-    // The application's palette stays the platform's, dark.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
+    // The platform's dark palette, but for its buttons: Qt 6.4 gives them a
+    // middle grey, on which their white text stands out by less than 4.5:1.
+    // Windows' own dark buttons are a dark grey.
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    QApplication::setPalette(palette);
 }

@@ -87,11 +87,12 @@ private Q_SLOTS:
     void cleanup() { test.reset(); }
 
     // Light mode keeps Windows' own style and its light colours; dark mode
-    // draws every window dark, in the Fusion style.
+    // draws the windows dark, in the Fusion style. (The new-number dialog is
+    // its sky picture in either.)
     void appsModeIsFollowed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString& window : {u"main"_s, u"dialog"_s, u"about"_s})
+        for (const QString& window : {u"main"_s, u"about"_s})
             QTest::newRow(qPrintable(window)) << window;
     }
     void appsModeIsFollowed()
@@ -106,10 +107,7 @@ private Q_SLOTS:
         test = std::make_unique<TestProgram>(QList<double>{0.5});
         Form1& form = test->showMain();
         QWidget* shown = form.window();
-        if (window == u"dialog"_s) {
-            control<MenuItem>(form, u"newMnu")->trigger();
-            shown = dialog().window();
-        } else if (window == u"about"_s) {
+        if (window == u"about"_s) {
             control<MenuItem>(form, u"aboutMnu")->trigger();
             shown = about().window();
         }

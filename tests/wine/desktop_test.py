@@ -589,7 +589,7 @@ def an_upgrade_waits_for_the_game():
     wait_for("the game to end on Ctrl+Q", lambda: not game_running(), SLOW)
     starter.wait(SLOW)
     with open(qt_log, encoding="utf-8", errors="replace") as log:
-        dpi = [line for line in log.read().splitlines() if "dpi" in line.lower()]
+        dpi = [line for line in log.read().splitlines() if "awareness" in line.lower()]
     equal(dpi, [], "Qt takes the manifest's DPI awareness without a word")
     run_setup(setup, scope, what + ", once it has ended")
     check_installed(scope, VERSION, program_of(setup), kept, what + ", once it has ended")

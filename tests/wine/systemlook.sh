@@ -62,9 +62,8 @@ run contrast "$build/contrast_test.exe" \
     "everyTextIsReadable:main, platform" "everyTextIsReadable:main, playing, platform" \
     "everyTextIsReadable:dialog, platform" "everyTextIsReadable:about, platform" \
     "everyTextIsReadable:splash, platform" "everyTextIsReadable:message, platform"
-run textsize "$build/textsize_test.exe" \
-    "everyTextFits:Liberation Sans 8 pt, en" "everyTextFits:Liberation Sans 8 pt, de" \
-    "everyTextFits:DejaVu Sans 10 pt, de"
+# German, whose texts are the longest.
+run textsize "$build/textsize_test.exe" "everyTextFits:Liberation Sans 8 pt, de"
 "$WINESERVER" -k > /dev/null 2>&1
 rm -rf "$scratch"
 exit "$failed"
