@@ -5,33 +5,41 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <cstdio>
 #include <windows.h>
 
 namespace
 {
 
-// A program for the desktop has no console. Where it was given one, or its
-// output goes to a file or pipe (a script, QProcess), the text goes there;
-// else to a message box. Qt decides the same for its help.
-bool hasOutput()
+// A program for the desktop has no console. Where its standard output is
+// a console, a file or a pipe (started from a console, with its output sent
+// to a file by cmd.exe, by a script, by QProcess), the text goes there; else,
+// started from the Start menu or Explorer, it has none.
+HANDLE standardOutput()
 {
-    if (GetConsoleWindow())
-        return true;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    return startup.dwFlags & STARTF_USESTDHANDLES;
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output == nullptr || output == INVALID_HANDLE_VALUE)
+        return nullptr;
+    switch (GetFileType(output)) {
+    case FILE_TYPE_DISK:
+    case FILE_TYPE_PIPE:
+    case FILE_TYPE_CHAR:
+        return output;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
 
 void showCommandLineOutput(const QString& text)
 {
-    if (hasOutput()) {
-        std::fputs(text.toUtf8().constData(), stdout);
-        std::fflush(stdout);
-        return;
+    if (const HANDLE output = standardOutput()) {
+        // As UTF-8 bytes, the code page the program's manifest names.
+        const QByteArray bytes = text.toUtf8();
+        DWORD written = 0;
+        if (WriteFile(output, bytes.constData(), DWORD(bytes.size()), &written, nullptr) &&
+            written == DWORD(bytes.size()))
+            return;
     }
     const QString title = QCoreApplication::applicationName();
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),

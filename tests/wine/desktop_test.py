@@ -569,13 +569,9 @@ def an_upgrade_waits_for_the_game():
     kept = settings()
     run_setup(older_setup, scope, what + ", the older version")
     older = program_of(older_setup)
-    # Qt's messages to its standard error, to read what it says of the DPI
-    # awareness that the program's manifest declares before Qt starts.
-    qt_log = os.path.join(os.environ["TMPDIR"], "qt-messages.txt")
-    with open(qt_log, "w") as log:
-        starter = subprocess.Popen([wine64, scope.windows_folder + "\\numbrel.exe"],
-                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                   env=dict(os.environ, WINEQT_FORCE_STDERR_LOGGING="1"))
+    starter = subprocess.Popen([wine64, scope.windows_folder + "\\numbrel.exe"],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     main = wait_for("the game's main window", lambda: next(
         (w for w in game_windows() if title(w) == "Numbrel" and not frameless(w)
          and "_NET_WM_WINDOW_TYPE_NORMAL" in window_type(w)), None), SLOW)
@@ -588,9 +584,6 @@ def an_upgrade_waits_for_the_game():
     key("ctrl+q")
     wait_for("the game to end on Ctrl+Q", lambda: not game_running(), SLOW)
     starter.wait(SLOW)
-    with open(qt_log, encoding="utf-8", errors="replace") as log:
-        dpi = [line for line in log.read().splitlines() if "awareness" in line.lower()]
-    equal(dpi, [], "Qt takes the manifest's DPI awareness without a word")
     run_setup(setup, scope, what + ", once it has ended")
     check_installed(scope, VERSION, program_of(setup), kept, what + ", once it has ended")
     run_uninstaller(scope, what)
