@@ -600,7 +600,8 @@ def the_version_in_a_file():
     """numbrel.exe --version as cmd.exe starts it, with its output sent to a
     file: the text goes there, and no window opens."""
     out = os.path.join(drive_c, "version.txt")
-    done = wine("cmd", "/c", '"%s\\numbrel.exe" --version > C:\\version.txt'
+    # As typed at the prompt (the folder has no blank in it).
+    done = wine("cmd", "/c", "%s\\numbrel.exe --version > C:\\version.txt"
                 % FOR_ME.windows_folder)
     equal(done.returncode, 0, "numbrel.exe --version > C:\\version.txt ends well")
     with open(out, encoding="utf-8", errors="replace") as file:
