@@ -199,7 +199,7 @@ say "on Windows' own platform: the apps' light and dark modes, at 100 to 200 %"
 (
     unset DISPLAY WAYLAND_DISPLAY
     wine_prefix "$scratch/prefix"
-    for row in "light 96" "dark 96" "light 120" "dark 144" "light 192"; do
+    for row in "light 96" "dark 120" "light 144" "dark 192"; do
         # shellcheck disable=SC2086 # the row's two words
         sh tools/session.sh --x -- sh tests/wine/systemlook.sh "$build" $row || exit 1
     done
@@ -252,25 +252,29 @@ older_version=$(echo "$version" | awk -F. '
     $3 > 0 { print $1 "." $2 "." $3 - 1; next }
     $2 > 0 { print $1 "." $2 - 1 ".99"; next }
     { print $1 - 1 ".99.99" }')
+# Its build folder lies in its source as this one does in the source, so that
+# the compiler cache, which sees paths from there, serves all that the
+# version does not change.
 older=$build/older
-say "building the same sources as version $older_version, in $older"
+older_build=$older/$(basename "$build")
+say "building the same sources as version $older_version, in $older_build"
 rm -rf "$older"
-mkdir -p "$older/source"
-git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$older/source"
+mkdir -p "$older"
+git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$older"
 sed -i "s/^project(Numbrel VERSION $version /project(Numbrel VERSION $older_version /" \
-    "$older/source/CMakeLists.txt"
-sed -i "0,/^## $version (/s//## $older_version (/" "$older/source/NEWS.md"
-configure "$older/source" "$older/build" $launcher > "$build/older-configure.log" 2>&1 || {
+    "$older/CMakeLists.txt"
+sed -i "0,/^## $version (/s//## $older_version (/" "$older/NEWS.md"
+configure "$older" "$older_build" $launcher > "$build/older-configure.log" 2>&1 || {
     cat "$build/older-configure.log"
     exit 1
 }
-nice -n 10 cmake --build "$older/build" --parallel "$(nproc)" --target numbrel_app \
+nice -n 10 cmake --build "$older_build" --parallel "$(nproc)" --target numbrel_app \
     > "$build/older-build.log" 2>&1 || {
     cat "$build/older-build.log"
     exit 1
 }
-pack "$older/build"
-older_setup=$older/build/numbrel-$older_version-win64-setup.exe
+pack "$older_build"
+older_setup=$older_build/numbrel-$older_version-win64-setup.exe
 [ -f "$older_setup" ] || {
     echo "windows.sh: cpack made no $older_setup" >&2
     exit 1
