@@ -17,6 +17,12 @@
 # /proc, /dev, a /tmp of its own, the copy (as /numbrel) and the cache
 # in the root, visible to itself only, so that stages of several clones can
 # run at once; it unmounts them however it ends.
+#
+#   tools/debian13.sh --wine10 FOLDER
+# From the test command's Windows stage: FOLDER's numbrel.exe under the
+# root's wine 10, followed by a UI Automation client (tests/wine/focus.sh),
+# which leaves its files in FOLDER/focus. It waits for the root while the
+# stage makes it or installs into it, and uses it as it is.
 set -eu
 cd "$(dirname "$0")/.."
 cache=/var/cache/numbrel/debian13
@@ -24,7 +30,37 @@ root=$cache/root
 
 . tools/apt-mirror.sh
 
+# debian_12_only WHAT: ends the script, saying so, anywhere but on Debian 12;
+# runs it again through sudo where not root.
+debian_12_only() {
+    release=$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")
+    case $release in
+    debian:12) ;;
+    debian:13)
+        echo "$1 skipped: this machine runs Debian 13, and the test command ran on it"
+        exit 0
+        ;;
+    *)
+        echo "$1 skipped: it runs on Debian 12 only, this is $release"
+        exit 0
+        ;;
+    esac
+}
+
 case ${1:-} in
+--wine10) # FOLDER
+    [ $# -eq 2 ] || {
+        echo "usage: tools/debian13.sh --wine10 FOLDER" >&2
+        exit 2
+    }
+    debian_12_only "Wine 10 in the Debian 13 root"
+    [ "$(id -u)" -eq 0 ] || exec sudo sh "$PWD/tools/debian13.sh" --wine10 "$2"
+    exec unshare --mount --propagation private sh "$PWD/tools/debian13.sh" --wine10-mounts \
+        "$(cd "$2" && pwd)"
+    ;;
+--wine10-mounts) # FOLDER, in a mount namespace of its own
+    folder=$2
+    ;;
 --install) # inside the root, with the mirrors; "new" for a root just made
     mirror=$2 security=$3
     if [ "${4:-}" = new ]; then
@@ -48,18 +84,7 @@ case ${1:-} in
     mirror=$2 security=$3
     ;;
 *)
-    release=$(. /etc/os-release && echo "${ID:-}:${VERSION_ID:-}")
-    case $release in
-    debian:12) ;;
-    debian:13)
-        echo "Debian 13 stage skipped: this machine runs Debian 13, and the test command ran on it"
-        exit 0
-        ;;
-    *)
-        echo "Debian 13 stage skipped: it runs on Debian 12 only, this is $release"
-        exit 0
-        ;;
-    esac
+    debian_12_only "Debian 13 stage"
     [ "$(id -u)" -eq 0 ] || exec sudo sh "$PWD/tools/debian13.sh"
 
     # The mirrors apt fetches Debian 12 and its security updates from.
@@ -85,10 +110,55 @@ case ${1:-} in
     ;;
 esac
 
-started=$(date +%s)
-mkdir -p "$cache" build-debian13
+mkdir -p "$cache"
 # Made and changed by one stage at a time, used by any number at once.
 exec 9> "$cache/lock"
+
+unmount() {
+    for point in var/cache/numbrel/ccache build numbrel tmp dev proc; do
+        if mountpoint -q "$root/$point"; then
+            umount -R "$root/$point" 2> /dev/null || umount -R -l "$root/$point"
+        fi
+    done
+}
+# enter SOURCE: mounts the root's /proc, /dev, a /tmp of its own, and SOURCE
+# as /numbrel; all go again however the script ends.
+enter() {
+    trap unmount EXIT
+    trap 'exit 1' INT TERM HUP
+    mkdir -p "$root/numbrel"
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+    mount --bind "$1" "$root/numbrel"
+}
+in_root() { # [unshare --net ...] chroot ROOT COMMAND...
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb "$@" < /dev/null 9>&-
+}
+# offline COMMAND: runs the shell command in the root, in /numbrel, without
+# a network, so that its X servers and buses cannot meet the machine's; the
+# loopback device is up, as on any machine.
+offline() {
+    in_root unshare --net sh -c 'ip link set lo up && exec chroot "$0" sh -c "$1"' "$root" \
+        "cd /numbrel && $1"
+}
+
+if [ -n "${folder:-}" ]; then
+    flock -s 9
+    [ -f "$cache/made" ] || {
+        echo "debian13.sh: no Debian 13 root in $cache; the test command's" \
+            "Debian 13 stage makes it" >&2
+        exit 1
+    }
+    enter "$PWD"
+    mkdir -p "$root/build"
+    mount --bind "$folder" "$root/build"
+    offline 'exec sh tests/wine/focus.sh /build/numbrel.exe /build/focus'
+    exit 0
+fi
+
+started=$(date +%s)
+mkdir -p build-debian13
 flock 9
 
 # How the root is made: one made another way is made afresh.
@@ -120,24 +190,9 @@ git ls-files -z --cached --others --exclude-standard |
     xargs -0 tar --ignore-failed-read -cf - 2> /dev/null | tar -xf - -C build-debian13/source
 mkdir -p "$cache-ccache"
 
-unmount() {
-    for point in var/cache/numbrel/ccache numbrel tmp dev proc; do
-        if mountpoint -q "$root/$point"; then
-            umount -R "$root/$point" 2> /dev/null || umount -R -l "$root/$point"
-        fi
-    done
-}
-trap unmount EXIT
-trap 'exit 1' INT TERM HUP
-mkdir -p "$root/numbrel" "$root/var/cache/numbrel/ccache"
-mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
-mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-mount --bind "$PWD/build-debian13/source" "$root/numbrel"
+enter "$PWD/build-debian13/source"
+mkdir -p "$root/var/cache/numbrel/ccache"
 mount --bind "$cache-ccache" "$root/var/cache/numbrel/ccache"
-in_root() { # [unshare --net ...] chroot ROOT COMMAND...
-    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb "$@" < /dev/null 9>&-
-}
 
 echo "== Installing what tools/packages.sh lists"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -147,12 +202,9 @@ in_root chroot "$root" sh -c 'cd /numbrel && exec sh tools/debian13.sh --install
 echo "   in $(($(date +%s) - step)) seconds"
 flock -s 9
 
-# Without a network, so that its X servers and buses cannot meet the
-# machine's; the loopback device is up, as on any machine.
 step=$(date +%s)
 status=0
-in_root unshare --net sh -c 'ip link set lo up && exec chroot "$0" sh -c "$1"' "$root" \
-    'cd /numbrel && exec sh tools/debian13.sh --test' || status=$?
+offline 'exec sh tools/debian13.sh --test' || status=$?
 echo "   the test command ran in $(($(date +%s) - step)) seconds"
 [ "$status" -eq 0 ] || exit "$status"
 echo "Debian 13 stage passed in $(($(date +%s) - started)) seconds"

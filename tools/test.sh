@@ -142,7 +142,9 @@ stage build "Plain build" plain_build "$@"
 # Beside the rest: Windows, the desktop tests and the package. For Windows,
 # the System Info lookup on its own, then the whole game: built with Qt for
 # Windows (made once per machine), its tests run under wine, its setup
-# program made, installed, played and uninstalled (tools/windows.sh).
+# program made, installed, played and uninstalled (tools/windows.sh); last, a
+# game followed by a UI Automation client under wine 10, in the Debian 13
+# root once the Debian 13 stage has made it (tests/wine/focus.sh).
 windows() {
     ctest --test-dir build/tests/sysinfo -R '^sysinfo_wine$' --no-tests=error --output-on-failure
     # What the build of Qt started first said, once it has ended; should it
@@ -150,6 +152,7 @@ windows() {
     flock "$stages/qt-windows.lock" true
     cat "$stages/qt-windows.log"
     sh tools/windows.sh build-windows
+    sh tools/debian13.sh --wine10 build-windows
 }
 beside wine "Windows, under wine" windows
 beside desktop "Desktop tests on X11" ctest --test-dir build/tests/desktop \

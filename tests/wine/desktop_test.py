@@ -36,7 +36,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import zipfile
 
@@ -44,21 +43,19 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import desktop  # noqa: E402
 from desktop import (Failure, key, motif, run, snapshot, type_text, wait_for,  # noqa: E402
                      window_state, window_type)
+from winedesktop import SLOW, WineDesktop  # noqa: E402
 
 setup, wine64, wineserver, helpers, older_setup = sys.argv[1:6]
 source = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 runner = desktop.Runner()
 check, equal = runner.check, runner.equal
 
-# Starting wine and a static Qt program in a fresh prefix takes a while.
-SLOW = 120.0
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 MINIMIZE, MAXIMIZE = desktop.MWM_FUNC_MINIMIZE, desktop.MWM_FUNC_MAXIMIZE
 
-prefix = os.path.join(os.environ["HOME"], "wine")
-os.environ.update(WINEPREFIX=prefix, WINELOADER=wine64, WINESERVER=wineserver, WINEDEBUG="-all",
-                  WINEDLLOVERRIDES="mscoree,mshtml=")
-drive_c = os.path.join(prefix, "drive_c")
+the_desktop = WineDesktop(wine64, wineserver)
+prefix, wine = the_desktop.prefix, the_desktop.wine
+drive_c = the_desktop.drive_c
 settings_key = r"HKCU\Software\Numbrel\Settings"
 
 
@@ -82,18 +79,6 @@ def start_menu(name):
     folders += glob.glob(os.path.join(drive_c, "users", "*", "AppData", "Roaming", "Microsoft",
                                       "Windows", "Start Menu", "Programs"))
     return sorted(found for folder in folders for found in glob.glob(os.path.join(folder, name)))
-
-
-def wine(*arguments, timeout=SLOW):
-    """Runs a Windows program to its end; its output is read from a file, as
-    the wine processes it starts on the way (wineserver, services) keep a
-    pipe open long after."""
-    with tempfile.TemporaryFile("w+") as output:
-        done = subprocess.run([wine64, *arguments], stdout=output, stderr=subprocess.STDOUT,
-                              stdin=subprocess.DEVNULL, timeout=timeout)
-        output.seek(0)
-        done.stdout = output.read()
-    return done
 
 
 def registry(key_path):
@@ -829,36 +814,6 @@ def the_uninstaller_leaves_only_the_settings():
     check_removed(FOR_ME, kept, what)
 
 
-class WineDesktop:
-    """openbox on the session's X server, and a wine prefix of the test's own."""
-
-    def __init__(self):
-        self.openbox = None
-
-    def start(self):
-        if "DISPLAY" not in os.environ:
-            raise Failure("no X server: run through tools/session.sh --x")
-        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        wait_for("openbox", lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-            text=True).stdout)
-        os.makedirs(prefix, exist_ok=True)
-        # Its output goes nowhere: it outlives the test's own output.
-        subprocess.run([wineserver, "-p"], check=True, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        done = wine("wineboot", "-i", timeout=300)
-        if done.returncode != 0:
-            raise Failure("wineboot failed: " + done.stdout[-2000:])
-
-    def stop(self):
-        subprocess.run([wineserver, "-k"], capture_output=True)
-        if self.openbox:
-            self.openbox.terminate()
-            self.openbox.wait()
-
-
-the_desktop = WineDesktop()
 runner.run("desktop test under wine", the_desktop, the_desktop.start, [
     ("the setup installs for the player alone", the_setup_installs_for_the_player_alone),
     ("--version, with its output in a file", the_version_in_a_file),
