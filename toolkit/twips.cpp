@@ -56,6 +56,11 @@ QFont designFont()
 
 double scaleFor(const QFont& font, const QFont& designFont)
 {
+    // The design's own font is at the design's scale. Without measuring, no
+    // face is loaded for it before a window needs one to draw: the splash,
+    // up first, draws only its bold headings.
+    if (font == designFont)
+        return 1;
     const double heights = QFontMetricsF(font).height() / QFontMetricsF(designFont).height();
     const double widths = textWidth(font) / textWidth(designFont);
     return std::max({heights, widths, 1.0});

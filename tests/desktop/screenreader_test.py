@@ -79,6 +79,7 @@ def opened_the_dialog(said):
 # modifier, Orca 48 the modifier and the letter.
 CONTROL = re.compile(r"^(left |right )?control$", re.IGNORECASE)
 LETTER = re.compile(r"^[a-z]$")
+DIGIT = re.compile(r"^\d$")
 
 
 def echoes(said, key_echo):
@@ -117,9 +118,15 @@ class Player:
         return said
 
     def guess(self, number):
-        """Types a number and presses Enter; returns what Orca said: the
-        answer, or the end of the game with the message box's button."""
-        said = self.hear(*str(number), "Return",
+        """Types a number and, once Orca has echoed its digits, as a player
+        waits to hear them, presses Enter; returns what Orca said after Enter:
+        the answer, or the end of the game with the message box's button. (A
+        loaded Orca may also read the digit the entry shows, after its echo,
+        even after what follows.)"""
+        digits = str(number)
+        self.hear(*digits, until=lambda said: len(echoes(said, DIGIT)) >= len(digits),
+                  what="the digits of %d" % number)
+        said = self.hear("Return",
                          until=lambda said: answers(said) or heard_as(said, INVALID)
                          or (ending(said) and heard_as(said, "OK" + BUTTON)),
                          what="the answer to %d" % number)
