@@ -23,6 +23,10 @@ from desktop import Failure, pump, run
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # One utterance per line: "12:00:00.000000 - SPEECH OUTPUT: 'Higher!' {voice}".
+# How long Orca may take to say what it is waited for. A loaded machine can
+# hold Orca up for seconds; the wait ends as soon as it has spoken.
+DEADLINE = 30.0
+
 _UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?:\s*[\[{].*)?$")
 
 
@@ -66,7 +70,7 @@ class ScreenReader:
         """What Orca has said since the mark."""
         return self.utterances()[self.heard:]
 
-    def wait(self, condition, what, timeout=10.0, quiet=0.5):
+    def wait(self, condition, what, timeout=DEADLINE, quiet=0.5):
         """Waits until what Orca has said since the mark meets the
         condition, and Orca has then fallen silent for `quiet` seconds."""
         end = time.monotonic() + timeout
@@ -85,7 +89,7 @@ class ScreenReader:
                               % (self.process.returncode, said, self.desktop_log_end()))
             time.sleep(0.05)
 
-    def hear(self, *keys, until=None, what="Orca to answer", timeout=10.0):
+    def hear(self, *keys, until=None, what="Orca to answer", timeout=DEADLINE):
         """Presses the keys, as xdotool names them, and returns what Orca said
         from the first one until it fell silent (or, with `until`, until what
         it said met that condition and it fell silent)."""

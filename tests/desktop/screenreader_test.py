@@ -14,7 +14,7 @@ import sys
 
 import desktop
 from desktop import Failure, Numbrel
-from screenreader import ScreenReader, press
+from screenreader import DEADLINE, ScreenReader, press
 
 executable = sys.argv[1]
 runner = desktop.Runner()
@@ -105,7 +105,7 @@ class Player:
     def __init__(self, reader):
         self.reader = reader
 
-    def hear(self, *keys, until=None, what="Orca to answer", timeout=10.0):
+    def hear(self, *keys, until=None, what="Orca to answer", timeout=DEADLINE):
         said = self.reader.hear(*keys, until=until, what=what, timeout=timeout)
         show(keys, said)
         return said
@@ -215,8 +215,9 @@ class Player:
         """Lets the countdown run out, and checks what was said meanwhile: the
         warning once, then the answer to the guess it forced, and nothing else."""
         self.reader.mark()
+        # The countdown's ten seconds, then the answer.
         said = self.listen(lambda said: answers(said) or heard_as(said, INVALID),
-                           "the guess the countdown forces", 15)
+                           "the guess the countdown forces", 10 + DEADLINE)
         unread(said)
         equal(len([u for u in said if WARNING.search(u)]), 1,
               "%s: \"Seconds Left: 5\" is heard once" % where)
@@ -326,7 +327,7 @@ def play_by_ear():
     player = Player(reader)
     try:
         print("    -- the window comes up")
-        player.listen(lambda said: heard(said, "Your guess"), "the game's window", 15)
+        player.listen(lambda said: heard(said, "Your guess"), "the game's window", DEADLINE)
 
         print("    -- the About box and the new-number dialog, by keys")
         walk_the_about_box(player)
