@@ -20,7 +20,11 @@ import subprocess
 import sys
 import time
 
-TIMEOUT = 10.0  # seconds to wait for anything the program should do at once
+# Seconds to wait for anything the program should do at once. Generous: a
+# machine busy with the test command's other stages can hold the program, the
+# X server or the accessibility bus up for seconds; a wait ends as soon as
+# what it waits for is there.
+TIMEOUT = 30.0
 
 
 class Failure(Exception):
