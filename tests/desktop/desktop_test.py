@@ -415,8 +415,12 @@ def what_the_desktop_and_a_screen_reader_see():
 
         # The time-left box takes the digit keys while it has the focus.
         program.focus(time_left)
+        events.clear()
         key("ctrl+a", "4", "KP_2", "BackSpace", "5")
-        wait_for("the time left typed", lambda: text(time_left) in ("45", "44"))
+        # The box reads 45, or, should the machine be slow to read it back,
+        # a tick has since counted down from 45.
+        wait_for("the time left typed", lambda: text(time_left) == "45" or any(
+            e[2] == "Seconds Left: 44" for e in events.seen))
         equal(text(main.entry), "", "keys typed into the time-left box leave the entry alone")
         key("ctrl+t")
         events.stop()
