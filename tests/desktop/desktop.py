@@ -14,8 +14,10 @@ the session bus and the empty home are there; the window manager and the
 accessibility bus are started here.
 """
 
+import contextlib
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -440,6 +442,17 @@ class Numbrel:
         Atspi.Component.grab_focus(accessible)
         wait_for("the focus on %s %r" % (role_name(accessible), name(accessible)),
                  lambda: focused(accessible))
+
+    @contextlib.contextmanager
+    def held(self):
+        """Holds the program still (SIGSTOP) for what only the X server and
+        the window manager are asked: its windows stay as they are, a window
+        its own timer would close among them, until it goes on (SIGCONT)."""
+        os.kill(self.process.pid, signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            os.kill(self.process.pid, signal.SIGCONT)
 
     def stop(self):
         if self.process.poll() is None:

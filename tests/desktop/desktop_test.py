@@ -269,15 +269,18 @@ def whole_games_from_the_keyboard():
 
 def check_controls(window, expected, where):
     """Every control a player can see is there with its role and name."""
-    seen = {(role(a), name(a)) for a in desktop.descendants(window) if showing(a)}
+    # The tree is walked once, and read as a whole before it is judged.
+    shown = [(role(a), name(a), desktop.role_name(a), role(a.get_parent()))
+             for a in desktop.descendants(window) if showing(a)]
+    seen = {(a_role, a_name) for a_role, a_name, _, _ in shown}
     missing = [c for c in expected if c not in seen]
     check(not missing, "a screen reader finds every control of %s" % where,
           "missing %s in:\n%s" % (missing, "\n".join(describe(window))))
-    unnamed = [desktop.role_name(a) for a in desktop.descendants(window)
-               if showing(a) and not name(a) and role(a) in
+    unnamed = [a_role_name for a_role, a_name, a_role_name, parent_role in shown
+               if not a_name and a_role in
                (Role.PUSH_BUTTON, Role.TEXT, Role.LIST, Role.IMAGE, Role.COMBO_BOX, Role.LABEL,
                 Role.CHECK_BOX)
-               and not (role(a) == Role.TEXT and role(a.get_parent()) == Role.COMBO_BOX)]
+               and not (a_role == Role.TEXT and parent_role == Role.COMBO_BOX)]
     check(not unnamed, "every control of %s has a name" % where, "unnamed: %s" % unnamed)
 
 
@@ -336,17 +339,26 @@ def window_hints(window, title_bar, in_taskbar, where, types):
 def what_the_desktop_and_a_screen_reader_see():
     program = Numbrel(runner_desktop, executable, NO_COUNTDOWN)
     try:
-        # The splash window, for its two seconds.
-        splash = wait_for("the splash window", program.windows)[0]
-        opens_centred(splash, "the splash window")
-        window_hints(splash, False, False, "the splash window", ["_NET_WM_WINDOW_TYPE_SPLASH"])
+        # The splash window, for its two seconds. Its X window is found first,
+        # then what a screen reader reads of it, which only the running
+        # program can tell. The main window, named Numbrel too, comes up
+        # before the splash goes: the splash is the one with the maker's name.
+        splash = program.window(None, "_NET_WM_WINDOW_TYPE_SPLASH")
         splash_window = wait_for("the splash window on the accessibility bus",
                                  lambda: next((w for w in children(program.application)
-                                               if showing(w)), None))
+                                               if showing(w) and find(w, Role.LABEL, "Tamblor")),
+                                              None))
         equal((role(splash_window), name(splash_window)), (Role.FRAME, "Numbrel"),
               "a screen reader reads the splash window as a window named Numbrel")
         check_controls(splash_window, [(Role.LABEL, "Tamblor"), (Role.LABEL, "Numbrel"),
                                        (Role.IMAGE, "Numbrel icon")], "the splash window")
+        # Then where it sits and what it asks of the window manager, which the
+        # X server tells: the program is held still meanwhile, so that its
+        # timer cannot close the splash halfway on a busy machine.
+        with program.held():
+            opens_centred(splash, "the splash window")
+            window_hints(splash, False, False, "the splash window",
+                         ["_NET_WM_WINDOW_TYPE_SPLASH"])
 
         main = MainWindow(program)
         opens_centred(main.xid, "the main window")
