@@ -3,7 +3,7 @@
 
 // The rules that need no window: hints and how a screen reader speaks them,
 // the entry's value, the countdown's number text and its warning, the
-// difficulty levels and the twips conversion.
+// difficulty levels, the twips conversion and the design's face.
 
 #include "main/countdown.h"
 #include "main/entryvalue.h"
@@ -240,6 +240,33 @@ private Q_SLOTS:
         QFETCH(int, twips);
         QFETCH(int, pixels);
         QCOMPARE(twips::toPixels(twips), pixels);
+    }
+
+    // The design's face, the closest of those a system has.
+    void designFamily_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Windows") << QStringList{u"Arial"_s, u"Microsoft Sans Serif"_s,
+                                                u"Segoe UI"_s}
+                                 << u"Microsoft Sans Serif"_s;
+        QTest::newRow("Linux with Liberation and DejaVu")
+            << QStringList{u"DejaVu Sans"_s, u"DejaVu Serif"_s, u"Liberation Sans"_s}
+            << u"Liberation Sans"_s;
+        QTest::newRow("all three")
+            << QStringList{u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Microsoft Sans Serif"_s}
+            << u"Microsoft Sans Serif"_s;
+        QTest::newRow("DejaVu alone") << QStringList{u"DejaVu Sans"_s} << u"DejaVu Sans"_s;
+        QTest::newRow("a family whose name begins alike")
+            << QStringList{u"Liberation Sans Narrow"_s, u"DejaVu Sans Mono"_s} << QString();
+        QTest::newRow("none of them") << QStringList{u"Noto Sans"_s, u"Cantarell"_s} << QString();
+        QTest::newRow("no fonts") << QStringList() << QString();
+    }
+    void designFamily()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, family);
+        QCOMPARE(twips::designFamily(installed), family);
     }
 };
 

@@ -321,9 +321,16 @@ private Q_SLOTS:
     // windows are exactly as designed.
     void designSizeAsDesigned()
     {
-        // The design's font: a small sans-serif face of 8 points.
+        // The design's font: a small sans-serif face of 8 points, named by
+        // the one family that draws it (here Liberation Sans, on Windows
+        // Microsoft Sans Serif).
         QCOMPARE(QApplication::font().pointSizeF(), 8.0);
-        QCOMPARE(QApplication::font().families().value(0), u"Microsoft Sans Serif"_s);
+        const QStringList families = QApplication::font().families();
+        QCOMPARE(families.size(), 1);
+        QVERIFY2(families.first() == u"Liberation Sans"_s ||
+                     families.first() == u"Microsoft Sans Serif"_s,
+                 qPrintable(families.first()));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), families.first());
         QCOMPARE(QApplication::font().styleHint(), QFont::SansSerif);
         QCOMPARE(twips::scale(), 1.0);
         test = std::make_unique<TestProgram>();

@@ -3,11 +3,13 @@
 
 #include "twips.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace
@@ -38,17 +40,37 @@ public:
     std::vector<Step> steps;
 };
 
+// The design's faces, the first the closest. Microsoft Sans Serif is MS Sans
+// Serif drawn in outlines, which scale at every size: Windows' MS Sans Serif
+// is a bitmap face of a few sizes.
+constexpr std::array<QLatin1StringView, 3> designFaces = {QLatin1StringView("Microsoft Sans Serif"),
+                                                          QLatin1StringView("Liberation Sans"),
+                                                          QLatin1StringView("DejaVu Sans")};
+
 } // namespace
 
 namespace twips
 {
 
+QString designFamily(const QStringList& installed)
+{
+    const auto found =
+        std::find_if(designFaces.begin(), designFaces.end(),
+                     [&installed](QLatin1StringView face) { return installed.contains(face); });
+    return found != designFaces.end() ? found->toString() : QString();
+}
+
 QFont designFont()
 {
-    // Microsoft Sans Serif is MS Sans Serif drawn in outlines, which scale at
-    // every size: Windows' MS Sans Serif is a bitmap face of a few sizes.
-    QFont font({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                QStringLiteral("DejaVu Sans")},
+    // The font names the one family that is there. Given several, Qt works
+    // out, for each size of the font it loads, a list of faces to fall back
+    // on by matching every font on the system, each time the windows start;
+    // given one, only once a text needs a character the face lacks. Without
+    // any of the design's faces, all of them are named, and the style hint
+    // chooses what stands in.
+    static const QString family = designFamily(QFontDatabase::families());
+    QFont font(family.isEmpty() ? QStringList(designFaces.begin(), designFaces.end())
+                                : QStringList{family},
                8);
     font.setStyleHint(QFont::SansSerif);
     return font;

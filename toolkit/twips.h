@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 class QFont;
@@ -20,8 +22,13 @@ namespace twips
 inline constexpr int perPixel = 15;
 
 // The font the windows' designs are laid out for: a small sans-serif face of
-// 8 points.
+// 8 points, of the family designFamily() picks from those installed.
 QFont designFont();
+
+// The design's face among the installed families: Microsoft Sans Serif (MS
+// Sans Serif drawn in outlines), else Liberation Sans, else DejaVu Sans;
+// empty when there is none of them.
+QString designFamily(const QStringList& installed);
 
 // Pixels for twips at a scale, rounded to the nearest pixel, halves away
 // from zero. At scale 1 exactly 15 twips make a pixel.
