@@ -35,13 +35,22 @@ for program in numbrel.exe label_window.exe; do
         exit 1
     }
 done
+# Wine keeps its server's socket in the temporary folder, which the
+# benchmark empties before each run: wine gets one of its own beside the
+# prefix, so that its server is found by every run and stopped at the end.
+session_tmp=$TMPDIR
+TMPDIR=$build/bench-wine.tmp
+export TMPDIR
+rm -rf "$TMPDIR"
+mkdir -m 700 "$TMPDIR"
 wine_prefix "$build/bench-wine"
 trap wine_stop EXIT
 wine_boot "$build/bench-wine.log"
 # Each program through a script of its own, which becomes wine as it starts:
 # the benchmark starts a program without arguments and reads its memory.
 for name in numbrel label_window; do
-    printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine64" "$build/$name.exe" > "$build/bench-$name"
+    printf '#!/bin/sh\nTMPDIR="%s"\nexport TMPDIR\nexec "%s" "%s"\n' "$TMPDIR" "$wine64" \
+        "$build/$name.exe" > "$build/bench-$name"
     chmod +x "$build/bench-$name"
 done
-"$benchmark" --runs "$runs" "$build/bench-numbrel" "$build/bench-label_window"
+TMPDIR=$session_tmp "$benchmark" --runs "$runs" "$build/bench-numbrel" "$build/bench-label_window"
