@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tamblor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The settings file under faults. Whatever is in the file's place and
-// whatever the disk does, the program starts (with the defaults where the
-// file holds no settings it may read), plays and ends; a save changes only
-// the settings file itself, keeps everything else in it, and leaves alone
-// what it must not touch.
+// The settings file under faults, and behind links. Whatever is in the
+// file's place and whatever the disk does, the program starts (with the
+// defaults where the file holds no settings it may read), plays and ends; a
+// save changes only the settings file itself, or the file a link in its place
+// leads to, keeps everything else in it, and leaves alone what it must not
+// touch, the links among them.
 //
 // Some faults need a tiny tmpfs: the test mounts one in a mount namespace of
 // its own where it may, and otherwise makes the save fail where the disk
@@ -42,8 +43,16 @@ enum class Fault {
     Fifo,           // a FIFO in the file's place
     LinkLoop,       // two links pointing at each other
     LinkToDevice,   // a link to a device node
-    LinkToFile,     // a link to a regular file holding `content`
-    LinkedFolder,   // the application's folder is a link to a folder holding the file
+    LinkToFifo,     // a link to a FIFO
+    LinkToFolder,   // a link to a folder
+    LinkToFile,     // a relative link to elsewhere.conf, holding `content`
+    WholePathLink,  // the same link by the whole path
+    LinkToLink,     // a link to a link in another folder, to elsewhere/Numbrel.conf
+    LinkToReadOnly, // a link to elsewhere.conf, holding `content`, that no one may write
+    DanglingLink,   // a link to elsewhere.conf, which is not there
+    LinkToNoFolder, // a link to missing/Numbrel.conf, where there is no such folder
+    LinkedFolder,   // the application's folder is a link to elsewhere/, holding the file
+    WholePathLinks, // the folder a link by the whole path, the file in it one to elsewhere.conf
     HugeRandom,     // 50 MB of random bytes
     ReadOnlyFolder, // the file in a folder that may not be written
     DiskFull,       // the file on a full disk
@@ -201,6 +210,7 @@ private:
     {
         return folder->filePath(QStringLiteral("Numbrel/Numbrel.conf"));
     }
+    QString fifo; // the FIFO the program must not wait on, where there is one
 
     Form1& startWithFile()
     {
@@ -229,6 +239,8 @@ private:
         return true;
     }
 
+    QString elsewhere() const { return folder->filePath(QStringLiteral("elsewhere.conf")); }
+
     // Whether the permission bits stop this user from writing.
     static bool permissionsHold() { return ::geteuid() != 0; }
 
@@ -236,7 +248,7 @@ private:
     // the save to fail as it would.
     void makeFault(Fault fault, const QByteArray& content)
     {
-        if (fault != Fault::LinkedFolder)
+        if (fault != Fault::LinkedFolder && fault != Fault::WholePathLinks)
             QVERIFY(QDir(root()).mkdir(QStringLiteral("Numbrel")));
         const QByteArray file = QFile::encodeName(settingsFile());
         switch (fault) {
@@ -247,6 +259,7 @@ private:
             QVERIFY(QDir(settingsFolder()).mkdir(QStringLiteral("Numbrel.conf")));
             break;
         case Fault::Fifo:
+            fifo = settingsFile();
             QCOMPARE(::mkfifo(file.constData(), 0644), 0);
             break;
         case Fault::LinkLoop:
@@ -264,14 +277,58 @@ private:
                 QCOMPARE(::symlink("/dev/null", file.constData()), 0);
             break;
         }
+        case Fault::LinkToFifo:
+            fifo = folder->filePath(QStringLiteral("elsewhere.fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+            QCOMPARE(::symlink("../elsewhere.fifo", file.constData()), 0);
+            break;
+        case Fault::LinkToFolder:
+            QVERIFY(QDir(root()).mkpath(QStringLiteral("elsewhere/Numbrel.conf")));
+            QCOMPARE(::symlink("../elsewhere/Numbrel.conf", file.constData()), 0);
+            break;
         case Fault::LinkToFile:
-            writeFile(folder->filePath(QStringLiteral("elsewhere.conf")), content);
+            writeFile(elsewhere(), content);
             QCOMPARE(::symlink("../elsewhere.conf", file.constData()), 0);
+            break;
+        case Fault::WholePathLink:
+            writeFile(elsewhere(), content);
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere()).constData(), file.constData()), 0);
+            break;
+        case Fault::LinkToLink:
+            QVERIFY(QDir(root()).mkpath(QStringLiteral("elsewhere")));
+            QVERIFY(QDir(root()).mkpath(QStringLiteral("links")));
+            writeFile(folder->filePath(QStringLiteral("elsewhere/Numbrel.conf")), content);
+            QCOMPARE(::symlink("../elsewhere/Numbrel.conf",
+                               QFile::encodeName(folder->filePath(QStringLiteral("links/conf")))),
+                     0);
+            QCOMPARE(::symlink("../links/conf", file.constData()), 0);
+            break;
+        case Fault::LinkToReadOnly:
+            writeFile(elsewhere(), content);
+            QVERIFY(QFile::setPermissions(elsewhere(),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QCOMPARE(::symlink("../elsewhere.conf", file.constData()), 0);
+            break;
+        case Fault::DanglingLink:
+            QCOMPARE(::symlink("../elsewhere.conf", file.constData()), 0);
+            break;
+        case Fault::LinkToNoFolder:
+            QCOMPARE(::symlink("../missing/Numbrel.conf", file.constData()), 0);
             break;
         case Fault::LinkedFolder:
             QVERIFY(QDir(root()).mkdir(QStringLiteral("elsewhere")));
             writeFile(folder->filePath(QStringLiteral("elsewhere/Numbrel.conf")), content);
             QCOMPARE(::symlink("elsewhere", QFile::encodeName(settingsFolder()).constData()), 0);
+            break;
+        case Fault::WholePathLinks:
+            QVERIFY(QDir(root()).mkdir(QStringLiteral("elsewhere")));
+            writeFile(elsewhere(), content);
+            QCOMPARE(::symlink("../elsewhere.conf", QFile::encodeName(folder->filePath(
+                                                        QStringLiteral("elsewhere/Numbrel.conf")))),
+                     0);
+            QCOMPARE(::symlink(QFile::encodeName(folder->filePath(QStringLiteral("elsewhere"))),
+                               QFile::encodeName(settingsFolder()).constData()),
+                     0);
             break;
         case Fault::HugeRandom: {
             QByteArray bytes(50 * 1024 * 1024, Qt::Uninitialized);
@@ -357,6 +414,7 @@ private Q_SLOTS:
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
         stepsSeen.clear();
+        fifo.clear();
         failingStep.reset();
         failure = 0;
     }
@@ -380,65 +438,93 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<SaveStep>>("step"); // of the save that fails
         QTest::addColumn<bool>("timerOn");                 // at the start
         QTest::addColumn<bool>("listShown");
-        // The settings file after the save; null when everything must stay as it was.
+        // The file the save changes, in the test's folder, and its text after
+        // the save; null when everything must stay as it was.
+        QTest::addColumn<QString>("changed");
         QTest::addColumn<QByteArray>("after");
         const std::optional<SaveStep> none;
+        const QString own = QStringLiteral("Numbrel/Numbrel.conf");
+        const QString elsewhere = QStringLiteral("elsewhere.conf");
+        const QString elsewhereFolder = QStringLiteral("elsewhere/Numbrel.conf");
         const QByteArray unchanged;
+        const QByteArray timerOnListHidden("[Settings]\nTimer=on\nList Guesses=True\n");
+        const QByteArray fromDefaults("[Settings]\nTimer=off\nList%20Guesses=False\n");
 
         QTest::newRow("a folder in the file's place")
-            << Fault::Folder << QByteArray() << none << true << true << unchanged;
+            << Fault::Folder << QByteArray() << none << true << true << own << unchanged;
         QTest::newRow("a FIFO in the file's place")
-            << Fault::Fifo << QByteArray() << none << true << true << unchanged;
+            << Fault::Fifo << QByteArray() << none << true << true << own << unchanged;
         QTest::newRow("a loop of links")
-            << Fault::LinkLoop << QByteArray() << none << true << true << unchanged;
+            << Fault::LinkLoop << QByteArray() << none << true << true << own << unchanged;
         QTest::newRow("a link to a device node")
-            << Fault::LinkToDevice << QByteArray() << none << true << true << unchanged;
+            << Fault::LinkToDevice << QByteArray() << none << true << true << own << unchanged;
+        QTest::newRow("a link to a FIFO")
+            << Fault::LinkToFifo << QByteArray() << none << true << true << own << unchanged;
+        QTest::newRow("a link to a folder")
+            << Fault::LinkToFolder << QByteArray() << none << true << true << own << unchanged;
         QTest::newRow("a link to a settings file")
-            << Fault::LinkToFile << timerOffListHidden << none << true << true << unchanged;
+            << Fault::LinkToFile << timerOffListHidden << none << false << false << elsewhere
+            << timerOnListHidden;
+        QTest::newRow("a link to a settings file by its whole path")
+            << Fault::WholePathLink << timerOffListHidden << none << false << false << elsewhere
+            << timerOnListHidden;
+        QTest::newRow("a link to a link to a settings file")
+            << Fault::LinkToLink << timerOffListHidden << none << false << false << elsewhereFolder
+            << timerOnListHidden;
+        QTest::newRow("a link to a read-only settings file")
+            << Fault::LinkToReadOnly << timerOffListHidden << none << false << false << elsewhere
+            << unchanged;
+        QTest::newRow("a dangling link") << Fault::DanglingLink << QByteArray() << none << true
+                                         << true << elsewhere << fromDefaults;
+        QTest::newRow("a dangling link into a missing folder")
+            << Fault::LinkToNoFolder << QByteArray() << none << true << true << own << unchanged;
         QTest::newRow("a link in the folder's place")
-            << Fault::LinkedFolder << timerOffListHidden << none << true << true << unchanged;
+            << Fault::LinkedFolder << timerOffListHidden << none << false << false
+            << elsewhereFolder << timerOnListHidden;
+        QTest::newRow("a link by the whole path in the folder's place, to a link")
+            << Fault::WholePathLinks << timerOffListHidden << none << false << false << elsewhere
+            << timerOnListHidden;
         QTest::newRow("50 MB of random bytes")
-            << Fault::HugeRandom << QByteArray() << none << true << true
-            << QByteArray("[Settings]\nTimer=off\nList%20Guesses=False\n");
+            << Fault::HugeRandom << QByteArray() << none << true << true << own << fromDefaults;
         QTest::newRow("text larger than the store reads")
             << Fault::None << timerOffListHidden + QByteArray(largestSettingsFile, ';') + '\n'
-            << none << true << true << QByteArray("[Settings]\nTimer=off\nList%20Guesses=False\n");
+            << none << true << true << own << fromDefaults;
         const QByteArray largest =
             timerOffListHidden + ';' +
             QByteArray(largestSettingsFile - timerOffListHidden.size() - 2, 'x') + '\n';
         QTest::newRow("text as large as the store reads")
-            << Fault::None << largest << none << false << false
+            << Fault::None << largest << none << false << false << own
             << QByteArray(largest).replace("Timer=off", "Timer=on");
-        QTest::newRow("the folder read-only")
-            << Fault::ReadOnlyFolder << timerOffListHidden << none << false << false << unchanged;
+        QTest::newRow("the folder read-only") << Fault::ReadOnlyFolder << timerOffListHidden << none
+                                              << false << false << own << unchanged;
         QTest::newRow("the disk full")
-            << Fault::DiskFull << timerOffListHidden << none << false << false << unchanged;
+            << Fault::DiskFull << timerOffListHidden << none << false << false << own << unchanged;
         QTest::newRow("a # comment above Timer=off")
             << Fault::None << QByteArray("[Settings]\n# my options\nTimer=off\nList Guesses=True\n")
-            << none << false << false
+            << none << false << false << own
             << QByteArray("[Settings]\n# my options\nTimer=on\nList Guesses=True\n");
         QTest::newRow("an unterminated header above Timer=off")
             << Fault::None << QByteArray("[Settings\nTimer=off\nList Guesses=True\n") << none
-            << false << false << QByteArray("[Settings\nTimer=on\nList Guesses=True\n");
+            << false << false << own << QByteArray("[Settings\nTimer=on\nList Guesses=True\n");
         QTest::newRow("other programs' keys")
             << Fault::None
             << QByteArray("; Numbrel and friends\n[Other]\nkey = value\n\n[Settings]\n"
                           "Colour=blue\nList%20Guesses=True\nTimer=off ; chosen\n\n[Zzz]\nz=1")
-            << none << false << false
+            << none << false << false << own
             << QByteArray("; Numbrel and friends\n[Other]\nkey = value\n\n[Settings]\n"
                           "Colour=blue\nList%20Guesses=True\nTimer=on ; chosen\n\n[Zzz]\nz=1");
-        QTest::newRow("a read-only file")
-            << Fault::ReadOnlyFile << timerOffListHidden << none << false << false << unchanged;
+        QTest::newRow("a read-only file") << Fault::ReadOnlyFile << timerOffListHidden << none
+                                          << false << false << own << unchanged;
         QTest::newRow("a private file of another owner")
-            << Fault::OwnFile << timerOffListHidden << none << false << false
-            << QByteArray("[Settings]\nTimer=on\nList Guesses=True\n");
+            << Fault::OwnFile << timerOffListHidden << none << false << false << own
+            << timerOnListHidden;
         for (const auto& [step, name] :
              {std::pair{SaveStep::CreateTemporary, "creating the new file fails"},
               std::pair{SaveStep::Write, "writing fails"},
               std::pair{SaveStep::Flush, "flushing to the disk fails"},
               std::pair{SaveStep::Replace, "replacing the old file fails"}}) {
             QTest::newRow(name) << Fault::FailingStep << timerOffListHidden << std::optional(step)
-                                << false << false << unchanged;
+                                << false << false << own << unchanged;
         }
     }
     void programLivesThroughTheFault()
@@ -448,6 +534,7 @@ private Q_SLOTS:
         QFETCH(std::optional<SaveStep>, step);
         QFETCH(bool, timerOn);
         QFETCH(bool, listShown);
+        QFETCH(QString, changed);
         QFETCH(QByteArray, after);
         if (step) {
             failingStep = step;
@@ -458,8 +545,8 @@ private Q_SLOTS:
             return;
         const QMap<QString, PathState> before = snapshot(root());
 
-        if (fault == Fault::Fifo) {
-            FifoWatchdog watchdog(QFile::encodeName(settingsFile()), std::chrono::seconds(10));
+        if (!fifo.isEmpty()) {
+            FifoWatchdog watchdog(QFile::encodeName(fifo), std::chrono::seconds(10));
             playAndExit(timerOn, listShown);
             QVERIFY2(!watchdog.stop(), "the program waited on the FIFO");
         } else {
@@ -483,17 +570,29 @@ private Q_SLOTS:
             QCOMPARE(now.keys(), before.keys());
             return;
         }
-        // Only the settings file changed: its text, not its permissions or owner.
-        QCOMPARE(now.keys(), before.keys());
+        // Only the changed file changed, links included: its text, not its
+        // permissions or owner. A file the save created is the user's own.
+        const QString changedFile = folder->filePath(changed);
+        QStringList expectedPaths = before.keys();
+        if (!before.contains(changedFile)) {
+            expectedPaths.append(changedFile);
+            expectedPaths.sort();
+        }
+        QCOMPARE(now.keys(), expectedPaths);
         for (auto it = before.begin(); it != before.end(); ++it) {
-            if (it.key() != settingsFile())
+            if (it.key() != changedFile)
                 QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
         }
-        const PathState file = now.value(settingsFile());
+        const PathState file = now.value(changedFile);
+        QVERIFY(S_ISREG(file.mode));
         QCOMPARE(file.bytes, after);
-        QCOMPARE(file.mode, before.value(settingsFile()).mode);
-        QCOMPARE(file.owner, before.value(settingsFile()).owner);
-        QCOMPARE(file.group, before.value(settingsFile()).group);
+        if (before.contains(changedFile)) {
+            QCOMPARE(file.mode, before.value(changedFile).mode);
+            QCOMPARE(file.owner, before.value(changedFile).owner);
+            QCOMPARE(file.group, before.value(changedFile).group);
+        } else {
+            QCOMPARE(file.owner, ::geteuid());
+        }
 
         // The next start honours what was saved.
         test.reset();

@@ -11,18 +11,21 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
-// With POSIX's calls: the folder and the file opened without following a
-// link, and only as a folder and a regular file; at most MaxFileSize + 1
-// bytes read, without waiting; the new text written to a temporary file in
-// the same folder, flushed and put in the old file's place only while that is
-// still the file read; the save fault asked before each step
-// (settings_faults_test checks each). On Windows the settings are in the
-// registry (windows/registrysettingsstore.h).
+// With POSIX's calls: the folder opened only as a folder; the links in the
+// file's place followed one at a time to the name they end at, and what is
+// there opened only as a regular file; at most MaxFileSize + 1 bytes read,
+// without waiting; the new text written to a temporary file beside that
+// name, flushed and put in its place only while that is still the file read;
+// the save fault asked before each step (settings_faults_test checks each).
+// On Windows the settings are in the registry
+// (windows/registrysettingsstore.h).
 
 namespace
 {
@@ -75,8 +78,15 @@ class Descriptor
 {
 public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
     ~Descriptor() { reset(); }
     int get() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
@@ -92,12 +102,63 @@ private:
     int fd_;
 };
 
-// The application's folder. A link in its place is not followed, and nothing
-// here can wait for a FIFO.
-Descriptor openFolder(const QString& path)
+// A folder, named by a path relative to another folder or by a whole path,
+// through any links. Nothing but a folder is opened, and nothing here can
+// wait for a FIFO.
+Descriptor openFolder(int base, const QByteArray& path)
 {
-    return Descriptor(::open(QFile::encodeName(path).constData(),
-                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return Descriptor(
+        ::openat(base, path.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+}
+
+// Where the settings file is once the links in its place are followed: the
+// folder that holds the name the last link points to, and that name. What is
+// there, if anything, is not a link.
+struct FilePlace {
+    Descriptor folder;
+    QByteArray name;
+};
+
+// Follows the links at folder/name one at a time, as the system would follow
+// them in a path, to a name that is not a link. Nothing when a link cannot be
+// read, when one points to a folder by its form ("dir/", "..") or through a
+// folder that is not there, or when there are more links in a row than the
+// system itself follows (a loop).
+std::optional<FilePlace> followLinks(Descriptor folder, QByteArray name)
+{
+    constexpr int mostLinks = 40; // Linux's own limit for one path
+    for (int links = 0; links <= mostLinks; ++links) {
+        struct stat seen = {};
+        if (::fstatat(folder.get(), name.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISLNK(seen.st_mode))
+            return FilePlace{std::move(folder), std::move(name)};
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size =
+            ::readlinkat(folder.get(), name.constData(), target.data(), size_t(target.size()));
+        if (size <= 0 || size >= target.size())
+            return std::nullopt;
+        target.truncate(size);
+        const qsizetype slash = target.lastIndexOf('/');
+        name = target.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..")
+            return std::nullopt;
+        if (slash >= 0) {
+            folder = openFolder(folder.get(), slash == 0 ? QByteArray("/") : target.left(slash));
+            if (!folder.isOpen())
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The settings file's place for an application, or nothing when its folder
+// cannot be opened or the links in the file's place lead nowhere.
+std::optional<FilePlace> findSettingsFile(const QString& folderPath, const QString& application)
+{
+    Descriptor folder = openFolder(AT_FDCWD, QFile::encodeName(folderPath));
+    if (!folder.isOpen())
+        return std::nullopt;
+    return followLinks(std::move(folder), QFile::encodeName(settingsFileName(application)));
 }
 
 bool isReadOnly(const struct stat& status)
@@ -237,11 +298,11 @@ IniSettingsStore::IniSettingsStore(QString folder) : folder_(std::move(folder))
 QString IniSettingsStore::read(const QString& application, const QString& section,
                                const QString& key, const QString& defaultValue)
 {
-    const Descriptor folder = openFolder(QDir(folder_).filePath(application));
-    if (!folder.isOpen())
+    const std::optional<FilePlace> place =
+        findSettingsFile(QDir(folder_).filePath(application), application);
+    if (!place)
         return defaultValue;
-    const StoredFile file =
-        readStoredFile(folder.get(), QFile::encodeName(settingsFileName(application)));
+    const StoredFile file = readStoredFile(place->folder.get(), place->name);
     if (!file.holdsSettings())
         return defaultValue;
     return IniDocument::parse(file.bytes).value(section, key).value_or(defaultValue);
@@ -253,15 +314,14 @@ void IniSettingsStore::write(const QString& application, const QString& section,
     const QString folderPath = QDir(folder_).filePath(application);
     if (!QDir().mkpath(folderPath))
         return;
-    const Descriptor folder = openFolder(folderPath);
-    if (!folder.isOpen())
+    const std::optional<FilePlace> place = findSettingsFile(folderPath, application);
+    if (!place)
         return;
-    const QByteArray name = QFile::encodeName(settingsFileName(application));
-    const StoredFile file = readStoredFile(folder.get(), name);
+    const StoredFile file = readStoredFile(place->folder.get(), place->name);
     const std::optional<QByteArray> text = textToSave(file, section, key, value);
     if (!text)
         return;
-    replaceFile(folder.get(), name, *text,
+    replaceFile(place->folder.get(), place->name, *text,
                 file.state == StoredFile::State::Regular ? &file.status : nullptr, saveFault_);
 }
 
