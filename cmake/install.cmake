@@ -45,22 +45,28 @@ add_custom_command(OUTPUT ${numbrel_data}/numbrel.6.gz
 add_custom_target(numbrel_manpage ALL DEPENDS ${numbrel_data}/numbrel.6.gz)
 install(FILES ${numbrel_data}/numbrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# What a Debian system keeps of every package in /usr/share/doc: the licence,
-# in Debian's machine-readable form, and the release notes as the changelog of
-# a package that is its own upstream.
-configure_file(data/copyright.in ${numbrel_data}/copyright @ONLY)
-file(CONFIGURE OUTPUT ${numbrel_data}/changelog CONTENT "${NUMBREL_CHANGELOG}")
-add_custom_command(OUTPUT ${numbrel_data}/changelog.gz
-    COMMAND ${NUMBREL_GZIP} -9 -n -k -f changelog
-    WORKING_DIRECTORY ${numbrel_data}
-    DEPENDS ${numbrel_data}/changelog
-    VERBATIM)
-add_custom_target(numbrel_changelog ALL DEPENDS ${numbrel_data}/changelog.gz)
-install(FILES ${numbrel_data}/copyright ${numbrel_data}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numbrel)
-# What lintian reports of the package that is not so, each with the reason.
-install(FILES data/numbrel.lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME numbrel)
+# What a Debian package adds for Debian alone: the licence in Debian's
+# machine-readable form and the release notes as the changelog of a package
+# that is its own upstream, both in /usr/share/doc, and what lintian is told
+# about the package. Another distribution keeps its licences and notes its
+# own way, so a plain install leaves them out; tools/package.sh turns them on.
+option(NUMBREL_DEBIAN_FILES
+       "Install the Debian package's copyright, changelog and lintian overrides" OFF)
+if(NUMBREL_DEBIAN_FILES)
+    configure_file(data/copyright.in ${numbrel_data}/copyright @ONLY)
+    file(CONFIGURE OUTPUT ${numbrel_data}/changelog CONTENT "${NUMBREL_CHANGELOG}")
+    add_custom_command(OUTPUT ${numbrel_data}/changelog.gz
+        COMMAND ${NUMBREL_GZIP} -9 -n -k -f changelog
+        WORKING_DIRECTORY ${numbrel_data}
+        DEPENDS ${numbrel_data}/changelog
+        VERBATIM)
+    add_custom_target(numbrel_changelog ALL DEPENDS ${numbrel_data}/changelog.gz)
+    install(FILES ${numbrel_data}/copyright ${numbrel_data}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numbrel)
+    # What lintian reports of the package that is not so, each with the reason.
+    install(FILES data/numbrel.lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME numbrel)
+endif()
 
 # The icon at every size of the hicolor theme, under the application's name.
 foreach(size 16 22 24 32 48 64 128 256)
@@ -102,4 +108,6 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-staging.cmake)
 set(CPACK_NUMBREL_OBJCOPY ${CMAKE_OBJCOPY})
+# A Debian package without Debian's own files would lack its copyright.
+set(CPACK_NUMBREL_DEBIAN_FILES ${NUMBREL_DEBIAN_FILES})
 include(CPack)

@@ -3,6 +3,13 @@
 # Run by CPack once it has installed the package's files into its staging
 # folder, before it packs them.
 
+# Debian's own files go into the Debian package, and only there
+# (NUMBREL_DEBIAN_FILES, which tools/package.sh turns on).
+if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_NUMBREL_DEBIAN_FILES)
+    message(FATAL_ERROR "The Debian package needs Debian's own files: configure with "
+                        "-DNUMBREL_DEBIAN_FILES=ON, as tools/package.sh does")
+endif()
+
 # The compiler's version notes (.comment) are of no use in an installed
 # program; Debian's own packages drop them as they strip.
 file(GLOB_RECURSE numbrel_staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")

@@ -4,7 +4,8 @@
 # Builds the Debian package of Numbrel, <folder>/numbrel_<version>_<arch>.deb,
 # and its debug symbols, numbrel-dbgsym_<version>_<arch>.ddeb: the game built
 # with Debian's hardening flags, installed under /usr with the game itself in
-# /usr/games, as Debian keeps its games.
+# /usr/games, as Debian keeps its games, with Debian's own files
+# (NUMBREL_DEBIAN_FILES: the copyright, the changelog, lintian's overrides).
 #   package.sh [folder]     (build-package by default)
 # The package is reproducible: built again from the same source, in another
 # folder, at another time or with another umask, it has the same bytes. Its
@@ -46,6 +47,7 @@ CXXFLAGS="$CXXFLAGS $CPPFLAGS -ffile-prefix-map=$source=. -ffile-prefix-map=$bui
 export CXXFLAGS
 
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-    -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DNUMBREL_TOOLS=OFF
+    -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DNUMBREL_TOOLS=OFF \
+    -DNUMBREL_DEBIAN_FILES=ON
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack -G DEB)
