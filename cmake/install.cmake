@@ -9,6 +9,8 @@ include(GNUInstallDirs)
 # The release notes, and the day this version was released.
 include(cmake/releases.cmake)
 set(NUMBREL_HOMEPAGE "https://github.com/tamblor/numbrel")
+# Where players report a problem: the AppStream metadata names it.
+set(NUMBREL_BUGTRACKER "${NUMBREL_HOMEPAGE}/issues")
 # The screenshot software centres show, kept in docs/ of the repository.
 set(NUMBREL_SCREENSHOT docs/main-window.png)
 set(NUMBREL_SCREENSHOT_URL
