@@ -91,9 +91,19 @@ template <typename T> std::string show(const T& value)
 {
     if constexpr (std::is_convertible_v<T, std::string>) {
         const std::string text = value;
-        if (text.size() > 80)
-            return "\"" + text.substr(0, 40) + "...\" (" + std::to_string(text.size()) + " chars)";
-        return "\"" + text + "\"";
+        // Appended in turn: GCC 12 takes "..." + std::string for an
+        // overlapping copy at -O2 (-Wrestrict), which -Werror makes an error.
+        std::string shown = "\"";
+        if (text.size() > 80) {
+            shown += text.substr(0, 40);
+            shown += "...\" (";
+            shown += std::to_string(text.size());
+            shown += " chars)";
+            return shown;
+        }
+        shown += text;
+        shown += '"';
+        return shown;
     } else if constexpr (std::is_same_v<T, bool>) {
         return value ? "true" : "false";
     } else if constexpr (requires { value.begin(); }) {
