@@ -203,6 +203,13 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
