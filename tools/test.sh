@@ -109,7 +109,7 @@ formatting() {
     find app system toolkit game tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 clang-format-19 --dry-run --Werror
     # Each layer sees only its own headers and those of the layers below it
-    # (README: Where things are); a relative path would go round that.
+    # (CONTRIBUTING.md: Where code goes); a relative path would go round that.
     if grep -rn --include='*.cpp' --include='*.h' '^#include "[^"]*\.\./' app game toolkit system; then
         echo "an include by a relative path: include by the layer's own folder" >&2
         return 1
