@@ -6,7 +6,8 @@
 # built for Windows, its tests, setup program and a game under wine
 # (tools/windows.sh), the desktop tests under a
 # private X server, a Wayland compositor and a screen reader, the fuzz targets
-# under libFuzzer; then packs the game for Debian, checks the package as a
+# under libFuzzer, the commands that INSTALL.md and CONTRIBUTING.md give for
+# a plain build; then packs the game for Debian, checks the package as a
 # distribution would, installs it, starts the game from its menu entry and
 # purges it again. On Debian 12 it also runs this whole command once more in
 # a Debian 13 root (tools/debian13.sh).
@@ -201,6 +202,63 @@ stage sanitized "Sanitized build and tests" sanitized "$@"
 # seconds; any fault fails the run.
 stage fuzzing "Fuzzing" sh tests/fuzz/run.sh build-sanitize 25
 
+# The commands INSTALL.md and CONTRIBUTING.md give for a plain build, read
+# out of them (tests/documented_commands.sh) and run as written, each guide
+# in a copy of the work tree of its own, so that their build folders and
+# what their commands write stay out of this one; the compiler cache serves
+# them. Around them: INSTALL.md's apt-get line names the packages that
+# tools/packages.sh lists, the install holds the files INSTALL.md lists,
+# and lupdate and the redrawing leave the translations and pictures as
+# they are.
+documented() {
+    copies=$PWD/build-documented
+    rm -rf "$copies"
+    mkdir -p "$copies"
+    # run_section GUIDE HEADING: that section's commands, in the guide's copy.
+    run_section() {
+        echo ">> $1.md: $2"
+        sh tests/documented_commands.sh "$1.md" "$2" > "$copies/commands.sh"
+        sed 's/^/$ /' "$copies/commands.sh"
+        (cd "$copies/$1" && CMAKE_CXX_COMPILER_LAUNCHER=ccache sh -eu "$copies/commands.sh")
+    }
+    for guide in INSTALL CONTRIBUTING; do
+        mkdir "$copies/$guide"
+        git ls-files -z --cached --others --exclude-standard |
+            xargs -0 tar --ignore-failed-read -cf - 2> /dev/null | tar -xf - -C "$copies/$guide"
+    done
+
+    sh tests/documented_commands.sh INSTALL.md "On Debian" |
+        sed -n 's/^sudo apt-get install //p' | tr ' ' '\n' | sort > "$copies/documented-packages"
+    # shellcheck disable=SC2086 # the lists' words
+    (. tools/packages.sh && printf '%s\n' $numbrel_packages $numbrel_test_packages) |
+        sort > "$copies/listed-packages"
+    diff -u "$copies/listed-packages" "$copies/documented-packages" || {
+        echo "INSTALL.md's apt-get line is not what tools/packages.sh lists" >&2
+        return 1
+    }
+    run_section INSTALL "Build and test"
+    run_section INSTALL "Install"
+    sh tests/documented_commands.sh INSTALL.md "What is installed where" text | sort \
+        > "$copies/documented-files"
+    (cd "$copies/INSTALL/staging" && find . ! -type d | sed 's/^\.//' | sort) \
+        > "$copies/installed-files"
+    diff -u "$copies/documented-files" "$copies/installed-files" || {
+        echo "cmake --install installs other files than INSTALL.md lists" >&2
+        return 1
+    }
+
+    run_section CONTRIBUTING "The loop"
+    run_section CONTRIBUTING "Translations"
+    run_section CONTRIBUTING "Pictures"
+    for folder in translations resources; do
+        diff -r "$folder" "$copies/CONTRIBUTING/$folder" || {
+            echo "CONTRIBUTING.md's commands changed $folder/" >&2
+            return 1
+        }
+    done
+}
+stage documented "Documented commands" documented
+
 for id in debian13 wine desktop wayland screenreader package; do
     collect $id
 done
@@ -211,8 +269,8 @@ ccache --show-stats | sed -n '/^Cacheable/,/^Local/p' | grep -Ei 'hits|misses' |
 
 echo "== Stages"
 failed=0 count=0
-for id in format licences build offscreen sanitized fuzzing debian13 wine desktop wayland \
-    screenreader package; do
+for id in format licences build offscreen sanitized fuzzing documented debian13 wine desktop \
+    wayland screenreader package; do
     title=$(cat "$stages/$id.title" 2> /dev/null || echo "$id")
     if read -r status seconds < "$stages/$id.result" 2> /dev/null && [ "$status" -eq 0 ]; then
         result=passed
