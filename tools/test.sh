@@ -32,7 +32,7 @@ if [ "$(id -u)" -eq 0 ] && [ "$PWD" != "$fixed" ] && unshare --mount true 2> /de
         sh "$PWD" "$fixed" "$@"
 fi
 # A build folder configured in another folder is configured afresh.
-for folder in build build-sanitize build-windows; do
+for folder in build build-sanitize build-windows build-release; do
     home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$folder/CMakeCache.txt" 2> /dev/null || true)
     [ -z "$home" ] || [ "$home" = "$PWD" ] || rm -rf "$folder"
 done
@@ -162,6 +162,19 @@ beside wayland "Desktop test on Wayland" ctest --test-dir build/tests/desktop \
     -R '^desktop_wayland$' --no-tests=error --output-on-failure
 beside screenreader "Played by ear with Orca" ctest --test-dir build/tests/desktop \
     -R '^desktop_screenreader$' --no-tests=error --output-on-failure
+# The README's command to start the game, read out of the README and run as
+# a newcomer runs it, on a private desktop, until the main window shows; it
+# builds the game in build-release/ as it does for a player. Then the
+# start-up benchmark, as docs/testing.md gives it, in that build: the
+# command is tried, and its figures on a busy machine mean nothing. Its
+# builds yield to the others, as the documented commands' do below.
+readme_command() {
+    renice -n 10 -p "$(sh -c 'echo $PPID')" > /dev/null
+    sh tests/desktop/run.sh --readme "$PWD"
+    sh tests/documented_commands.sh docs/testing.md "The start-up benchmark" > build/benchmark.sh
+    sh -eu build/benchmark.sh
+}
+beside readme "The README's command" readme_command
 # Makes the Debian package as tools/package.sh does (with Debian's hardening
 # flags), checks it with lintian, installs it with apt-get,
 # starts the game from its menu entry under Xvfb and purges it again; then
@@ -209,8 +222,11 @@ stage fuzzing "Fuzzing" sh tests/fuzz/run.sh build-sanitize 25
 # them. Around them: INSTALL.md's apt-get line names the packages that
 # tools/packages.sh lists, the install holds the files INSTALL.md lists,
 # and lupdate and the redrawing leave the translations and pictures as
-# they are.
+# they are. Their builds yield to the others (nice): on a machine with two
+# cores they would otherwise hold up the build of Qt for Windows, which the
+# whole command waits for.
 documented() {
+    renice -n 19 -p "$(sh -c 'echo $PPID')" > /dev/null
     copies=$PWD/build-documented
     rm -rf "$copies"
     mkdir -p "$copies"
@@ -259,7 +275,7 @@ documented() {
 }
 stage documented "Documented commands" documented
 
-for id in debian13 wine desktop wayland screenreader package; do
+for id in debian13 wine desktop wayland screenreader readme package; do
     collect $id
 done
 trap - EXIT
@@ -270,7 +286,7 @@ ccache --show-stats | sed -n '/^Cacheable/,/^Local/p' | grep -Ei 'hits|misses' |
 echo "== Stages"
 failed=0 count=0
 for id in format licences build offscreen sanitized fuzzing documented debian13 wine desktop \
-    wayland screenreader package; do
+    wayland screenreader readme package; do
     title=$(cat "$stages/$id.title" 2> /dev/null || echo "$id")
     if read -r status seconds < "$stages/$id.result" 2> /dev/null && [ "$status" -eq 0 ]; then
         result=passed

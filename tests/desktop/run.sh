@@ -7,10 +7,13 @@
 # With --wayland, the Wayland test instead, under weston; it leaves its
 # screenshot in FOLDER. Nothing here touches the user's display, buses or
 # settings.
-# With --screenreader, the game played by ear with Orca running.
+# With --screenreader, the game played by ear with Orca running. With
+# --readme, the README's command that builds and starts the game, run in
+# SOURCE-FOLDER (readme_test.py).
 # Usage: run.sh PATH-TO-NUMBREL
 #        run.sh --wayland PATH-TO-NUMBREL FOLDER
 #        run.sh --screenreader PATH-TO-NUMBREL
+#        run.sh --readme SOURCE-FOLDER
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 session="--x" test=desktop_test.py tools="Xvfb openbox xdotool xprop xwininfo"
@@ -23,6 +26,9 @@ if [ "$1" = --wayland ]; then
     }
 elif [ "$1" = --screenreader ]; then
     test=screenreader_test.py tools="$tools orca speech-dispatcher espeak-ng"
+    shift
+elif [ "$1" = --readme ]; then
+    test=readme_test.py
     shift
 fi
 for tool in $tools dbus-daemon /usr/libexec/at-spi-bus-launcher; do
