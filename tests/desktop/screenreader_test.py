@@ -56,14 +56,6 @@ def heard_as(said, pattern):
 
 BUTTON = r" (push )?button"
 LEVEL = r"\((0-9|0-99|0-999)\)"
-# What Orca 48 with Qt 6.8 now and then says, instead of the answer, for the
-# first entry of a list that was emptied while it had the focus.
-INVALID = r"^invalid\.?$"
-
-
-class KnownDefect(Exception):
-    """A fault of the program's that is known and not yet mended: the run
-    stops there and says so, and what it checked until then stands."""
 
 
 def opened_the_dialog(said):
@@ -84,14 +76,6 @@ DIGIT = re.compile(r"^\d$")
 
 def echoes(said, key_echo):
     return [utterance for utterance in said if key_echo.search(utterance)]
-
-
-def unread(said):
-    """Stops the run where Orca read a new list entry as "invalid" and never
-    its answer."""
-    if heard_as(said, INVALID) and not answers(said) and not ending(said):
-        raise KnownDefect("Orca read the list's new entry as \"invalid\", not its answer: %r"
-                          % said)
 
 
 def show(keys, said):
@@ -127,10 +111,9 @@ class Player:
         self.hear(*digits, until=lambda said: len(echoes(said, DIGIT)) >= len(digits),
                   what="the digits of %d" % number)
         said = self.hear("Return",
-                         until=lambda said: answers(said) or heard_as(said, INVALID)
+                         until=lambda said: answers(said)
                          or (ending(said) and heard_as(said, "OK" + BUTTON)),
                          what="the answer to %d" % number)
-        unread(said)
         return said
 
     def check_answer(self, said, guess, tries_left, where):
@@ -216,9 +199,8 @@ class Player:
         warning once, then the answer to the guess it forced, and nothing else."""
         self.reader.mark()
         # The countdown's ten seconds, then the answer.
-        said = self.listen(lambda said: answers(said) or heard_as(said, INVALID),
-                           "the guess the countdown forces", 10 + DEADLINE)
-        unread(said)
+        said = self.listen(lambda said: answers(said), "the guess the countdown forces",
+                           10 + DEADLINE)
         equal(len([u for u in said if WARNING.search(u)]), 1,
               "%s: \"Seconds Left: 5\" is heard once" % where)
         self.check_answer(said, None, 4, where)
@@ -361,9 +343,6 @@ def play_by_ear():
 
         press("ctrl+q")
         equal(program.process.wait(10), 0, "Ctrl+Q ends the program")
-    except KnownDefect as defect:
-        print("KNOWN DEFECT, not yet mended; the run stops here: %s" % defect)
-        sys.stdout.flush()
     finally:
         program.stop()
         reader.stop()
