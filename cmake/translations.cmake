@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's translations: Qt Linguist files in translations/, compiled by
 # lrelease and built into the program under :/i18n. After changing texts in
-# the code, `cmake --build <build> --target numbrel_lupdate` brings the .ts
-# files up to date; translate them with Qt Linguist.
+# the code, `cmake --build <build> --target update_translations` (Qt's own
+# name, the same in every Qt 6) brings the .ts files up to date; translate
+# them with Qt Linguist.
 #
 # Included by app/CMakeLists.txt once every layer's library is defined:
 # lupdate reads the sources of all of them, the system's own among them.
