@@ -166,9 +166,12 @@ beside screenreader "Played by ear with Orca" ctest --test-dir build/tests/deskt
 # a newcomer runs it, on a private desktop, until the main window shows; it
 # builds the game in build-release/ as it does for a player. Then the
 # start-up benchmark, as docs/testing.md gives it, in that build: the
-# command is tried, and its figures on a busy machine mean nothing. Its
-# builds yield to the others, as the documented commands' do below.
+# command is tried, and its figures on a busy machine mean nothing. It
+# starts once Qt for Windows is built, and yields to the other stages, as
+# the documented commands do below: on a machine with two cores its build
+# would otherwise hold up Qt's, which the whole command waits for.
 readme_command() {
+    flock "$stages/qt-windows.lock" true
     renice -n 10 -p "$(sh -c 'echo $PPID')" > /dev/null
     sh tests/desktop/run.sh --readme "$PWD"
     sh tests/documented_commands.sh docs/testing.md "The start-up benchmark" > build/benchmark.sh
