@@ -78,7 +78,7 @@ case ${1:-} in
     ;;
 --test) # inside the root, in the copy of the work tree
     echo "== $(. /etc/os-release && echo "$PRETTY_NAME"), $(c++ --version | head -n 1)"
-    exec sh tools/test.sh
+    NUMBREL_SECOND_RUN=yes exec sh tools/test.sh
     ;;
 --mounts) # in a mount namespace of its own, with the mirrors
     mirror=$2 security=$3

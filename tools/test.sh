@@ -37,6 +37,12 @@ for folder in build build-sanitize build-windows build-release; do
     [ -z "$home" ] || [ "$home" = "$PWD" ] || rm -rf "$folder"
 done
 started=$(date +%s)
+# In the Debian 13 stage (tools/debian13.sh), the command's second run on
+# the machine, the stages that only build the game once more, to run the
+# commands the documents give, say so and are skipped: the first run ran
+# them, and on a fresh machine with two cores they would hold up the whole
+# command past its hour.
+second_run=${NUMBREL_SECOND_RUN:-}
 . tools/packages.sh
 # shellcheck disable=SC2086
 numbrel_install $numbrel_test_all_packages
@@ -171,6 +177,10 @@ beside screenreader "Played by ear with Orca" ctest --test-dir build/tests/deskt
 # the documented commands do below: on a machine with two cores its build
 # would otherwise hold up Qt's, which the whole command waits for.
 readme_command() {
+    if [ -n "$second_run" ]; then
+        echo "The README's command skipped: the test command's first run on this machine ran it"
+        return 0
+    fi
     flock "$stages/qt-windows.lock" true
     renice -n 10 -p "$(sh -c 'echo $PPID')" > /dev/null
     sh tests/desktop/run.sh --readme "$PWD"
@@ -229,6 +239,10 @@ stage fuzzing "Fuzzing" sh tests/fuzz/run.sh build-sanitize 25
 # cores they would otherwise hold up the build of Qt for Windows, which the
 # whole command waits for.
 documented() {
+    if [ -n "$second_run" ]; then
+        echo "Documented commands skipped: the test command's first run on this machine ran them"
+        return 0
+    fi
     renice -n 19 -p "$(sh -c 'echo $PPID')" > /dev/null
     copies=$PWD/build-documented
     rm -rf "$copies"
