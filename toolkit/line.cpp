@@ -15,8 +15,9 @@ Line::Line(QWidget* parent, QPoint fromTwips, QPoint toTwips, const QColor& colo
         const QPoint from(twips::toPixels(fromTwips.x()), twips::toPixels(fromTwips.y()));
         const QPoint to(twips::toPixels(toTwips.x()), twips::toPixels(toTwips.y()));
         const QRect span = QRect(from, to).normalized();
-        setGeometry(span.x(), span.y(), std::max(span.width(), widthPixels),
-                    std::max(span.height(), widthPixels));
+        const QRect drawn(span.x(), span.y(), std::max(span.width(), widthPixels),
+                          std::max(span.height(), widthPixels));
+        setGeometry(twips::visualPlace(*parentWidget(), drawn, drawn));
     });
 }
 

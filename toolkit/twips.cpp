@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -104,6 +105,14 @@ double scale()
         measuredFont = key;
     }
     return factor;
+}
+
+QRect visualPlace(const QWidget& parent, const QRect& place, const QRect& group)
+{
+    if (parent.layoutDirection() != Qt::RightToLeft)
+        return place;
+    const QRect mirrored = QStyle::visualRect(Qt::RightToLeft, parent.rect(), group);
+    return place.translated(mirrored.left() - group.left(), 0);
 }
 
 void atScale(QWidget& control, Aspect aspect, std::function<void()> layOut)

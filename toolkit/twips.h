@@ -85,13 +85,31 @@ struct Area {
     int height;
 };
 
-// Puts the control at its design place, at the windows' scale (see atScale).
-template <typename Control> Control* place(Control* control, Area area)
+// Where a control at `place` in its parent goes on the screen. The designs
+// are drawn left to right; in a parent laid out right to left (Arabic,
+// Hebrew), every place is mirrored across the parent's width, as Qt mirrors
+// its layouts but not the places a program gives. A control of a `group`
+// that keeps its order (the digit pad, as a telephone's keypad does) moves
+// with the group's mirrored place and keeps its own within it; for any
+// other control the group is the control itself.
+QRect visualPlace(const QWidget& parent, const QRect& place, const QRect& group);
+
+// Puts the control at its design place, at the windows' scale (see atScale),
+// mirrored where its parent is laid out right to left (see visualPlace). The
+// parent has its size by then: a window's client area is sized before its
+// controls are placed, and a control before the controls inside it.
+template <typename Control> Control* place(Control* control, Area area, Area group)
 {
-    atScale(*control, Aspect::Place, [control, area] {
-        control->setGeometry(rect(area.left, area.top, area.width, area.height));
+    atScale(*control, Aspect::Place, [control, area, group] {
+        control->setGeometry(visualPlace(*control->parentWidget(),
+                                         rect(area.left, area.top, area.width, area.height),
+                                         rect(group.left, group.top, group.width, group.height)));
     });
     return control;
+}
+template <typename Control> Control* place(Control* control, Area area)
+{
+    return place(control, area, area);
 }
 
 // Gives the control's font its design size, at the windows' scale (see

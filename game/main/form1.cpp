@@ -57,9 +57,13 @@ const QString settingsSection = QStringLiteral("Settings");
 const QString timerKey = QStringLiteral("Timer");
 const QString listKey = QStringLiteral("List Guesses");
 
-// Digit pad: left and top of each digit's button.
+// Digit pad: left and top of each digit's button, and the area of them all.
+// In a right-to-left language the pad moves to the other side and keeps its
+// order, 1 2 3 from the left, as a telephone's keypad and a calculator do.
 constexpr QPoint padPlace[10] = {{3000, 750}, {2760, 30},  {3000, 30},  {3240, 30},  {2760, 270},
                                  {3000, 270}, {3240, 270}, {2760, 510}, {3000, 510}, {3240, 510}};
+constexpr int padKey = 255;
+constexpr twips::Area padArea = {2760, 30, 3240 + padKey - 2760, 750 + padKey - 30};
 
 QLabel* label(QWidget* parent, const QString& text, twips::Area where)
 {
@@ -77,9 +81,12 @@ QLineEdit* textBox(QWidget* parent, const QString& text, twips::Area where,
     return control;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, twips::Area where)
+// A button of a group that keeps its order gives the group (see
+// twips::visualPlace).
+QPushButton* button(QWidget* parent, const QString& text, twips::Area where,
+                    std::optional<twips::Area> group = std::nullopt)
 {
-    auto* control = twips::place(new QPushButton(text, parent), where);
+    auto* control = twips::place(new QPushButton(text, parent), where, group.value_or(where));
     control->setAutoDefault(false);
     return control;
 }
@@ -157,8 +164,9 @@ Form1Controls::Form1Controls(FormWindow& window)
     Label4->setBuddy(Text1);
     for (int digit = 0; digit < 10; ++digit) {
         const QPoint at = padPlace[digit];
-        Num1[digit] = named(button(client, QString::number(digit), {at.x(), at.y(), 255, 255}),
-                            u"Num1", digit);
+        Num1[digit] =
+            named(button(client, QString::number(digit), {at.x(), at.y(), padKey, padKey}, padArea),
+                  u"Num1", digit);
     }
     clear1 = named(button(client, Form1::tr("Clear"), {2910, 1080, 495, 255}), u"clear1");
     Label5 = named(label(client, Form1::tr("Time Left:"), {1440, 1560, 735, 255}), u"Label5");

@@ -44,12 +44,13 @@ QLabel* heading(QWidget* parent, const QString& text, qreal points, twips::Area 
     palette.setColor(QPalette::WindowText, teal);
     label->setPalette(palette);
     // The face that stands in for the design's may run wider: the text gets
-    // all the room to the right rather than being cut at the design's width.
-    // The label is clear and its text starts on the left, so it looks the
-    // same, and nothing needs to measure the text before the splash is up.
+    // all the room to the right (to the left, mirrored) rather than being cut at the design's
+    // width. The label is clear and its text starts on the left, so it looks the same, and nothing
+    // needs to measure the text before the splash is up.
     twips::atScale(*label, twips::Aspect::Place, [label, parent, where] {
         const QRect at = twips::rect(where.left, where.top, where.width, where.height);
-        label->setGeometry(at.x(), at.y(), parent->width() - at.x(), at.height());
+        const QRect room(at.x(), at.y(), parent->width() - at.x(), at.height());
+        label->setGeometry(twips::visualPlace(*parent, room, room));
     });
     return label;
 }
@@ -79,8 +80,8 @@ frmSplashControls::frmSplashControls(FormWindow& window)
     showPicture(*Picture2, QStringLiteral("icon.png"));
     // It sizes itself to its picture.
     twips::atScale(*Picture2, twips::Aspect::Place, [Picture2 = Picture2] {
-        Picture2->move(twips::toPixels(120), twips::toPixels(480));
-        Picture2->adjustSize();
+        const QRect sized(QPoint(twips::toPixels(120), twips::toPixels(480)), Picture2->sizeHint());
+        Picture2->setGeometry(twips::visualPlace(*Picture2->parentWidget(), sized, sized));
     });
     Picture2->setAccessibleName(frmSplash::tr("Numbrel icon"));
     // No caption to go by: a screen reader names the window by its title text.
