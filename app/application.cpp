@@ -5,6 +5,7 @@
 
 #include "applicationid.h"
 #include "commandlineoutput.h"
+#include "language.h"
 #include "qttranslations.h"
 #include "systemcolours.h"
 #include "title.h"
@@ -28,12 +29,11 @@ namespace
 // The object name of the translators installed here, to find them again.
 const QString translatorName = QStringLiteral("numbrel-translator");
 
-void installTranslator(QApplication& app, const QLocale& locale, const QString& file,
-                       const QString& folder)
+void installTranslator(QApplication& app, const QString& file, const QString& folder)
 {
     auto* translator = new QTranslator(&app);
     translator->setObjectName(translatorName);
-    if (translator->load(locale, file, QStringLiteral("_"), folder))
+    if (translator->load(file, folder))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -46,11 +46,20 @@ void installTranslations(QApplication& app, const QLocale& locale)
         QCoreApplication::removeTranslator(earlier);
         delete earlier;
     }
-    // Qt's own texts (standard buttons, the text boxes' menus, the command
-    // line's help), where the system has them.
-    installTranslator(app, locale, QStringLiteral("qtbase"), qtTranslationsFolder());
-    // The program's, built in.
-    installTranslator(app, locale, QStringLiteral("numbrel"), QStringLiteral(":/i18n"));
+    // One language for all texts: the program's nearest to the player's,
+    // and Qt's own in the same one. English needs no translation.
+    const QString language = nearestShippedLanguage(locale.uiLanguages(), shippedLanguages());
+    if (!language.isEmpty()) {
+        // Qt's own texts (standard buttons, the text boxes' menus, the
+        // command line's help), where the system has them.
+        installTranslator(app, QStringLiteral("qtbase_") + language, qtTranslationsFolder());
+        // The program's, built in.
+        installTranslator(app, QStringLiteral("numbrel_") + language, QStringLiteral(":/i18n"));
+    }
+    // The windows read the way the language is written: mirrored for
+    // Arabic and Hebrew.
+    QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight
+                                                           : QLocale(language).textDirection());
 }
 
 // Messages Qt gives while it opens the display, held back until it is known
