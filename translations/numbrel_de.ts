@@ -162,9 +162,12 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>%1, tries left: %2</source>
-        <translation>%1, verbleibende Versuche: %2</translation>
+    <message numerus="yes">
+        <source>%1, tries left: %n</source>
+        <translation>
+            <numerusform>%1, verbleibende Versuche: %n</numerusform>
+            <numerusform>%1, verbleibende Versuche: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,8 +25,9 @@ QString spokenAnswer(const QString& guess, const QString& answer, std::optional<
                              : QCoreApplication::translate("Form1", "%1: %2").arg(guess, answer);
     if (!triesLeft)
         return told;
-    return QCoreApplication::translate("Form1", "%1, tries left: %2")
-        .arg(told, QString::number(*triesLeft));
+    // The count is inflected where a language does: %n picks the plural form.
+    return QCoreApplication::translate("Form1", "%1, tries left: %n", nullptr, *triesLeft)
+        .arg(told);
 }
 
 QString hintPictureName(int picture)
