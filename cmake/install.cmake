@@ -28,8 +28,36 @@ set_target_properties(numbrel_app PROPERTIES INSTALL_RPATH "")
 install(TARGETS numbrel_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(numbrel_data ${PROJECT_BINARY_DIR}/data)
-configure_file(data/numbrel.desktop.in ${numbrel_data}/${NUMBREL_APP_ID}.desktop @ONLY)
-configure_file(data/numbrel.metainfo.xml.in ${numbrel_data}/${NUMBREL_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry and the AppStream file in English, then with every
+# language's texts from po/ merged in by gettext's msgfmt (po/update.sh
+# keeps the translations up to date with the English).
+find_program(NUMBREL_MSGFMT msgfmt)
+if(NOT NUMBREL_MSGFMT)
+    message(FATAL_ERROR "msgfmt (Debian package gettext) translates the desktop entry")
+endif()
+include(cmake/languages.cmake)
+set(numbrel_translations)
+foreach(language ${NUMBREL_LANGUAGES})
+    list(APPEND numbrel_translations ${PROJECT_SOURCE_DIR}/po/${language}.po)
+endforeach()
+configure_file(data/numbrel.desktop.in ${numbrel_data}/english/${NUMBREL_APP_ID}.desktop @ONLY)
+configure_file(data/numbrel.metainfo.xml.in
+               ${numbrel_data}/english/${NUMBREL_APP_ID}.metainfo.xml @ONLY)
+foreach(kind desktop xml)
+    set(file ${NUMBREL_APP_ID}.desktop)
+    if(kind STREQUAL xml)
+        set(file ${NUMBREL_APP_ID}.metainfo.xml)
+    endif()
+    add_custom_command(OUTPUT ${numbrel_data}/${file}
+        COMMAND ${NUMBREL_MSGFMT} --${kind} --template=${numbrel_data}/english/${file}
+                -d ${PROJECT_SOURCE_DIR}/po -o ${numbrel_data}/${file}
+        DEPENDS ${numbrel_data}/english/${file} ${PROJECT_SOURCE_DIR}/po/LINGUAS
+                ${numbrel_translations}
+        COMMENT "Translating ${file}"
+        VERBATIM)
+endforeach()
+add_custom_target(numbrel_desktop_files ALL
+    DEPENDS ${numbrel_data}/${NUMBREL_APP_ID}.desktop ${numbrel_data}/${NUMBREL_APP_ID}.metainfo.xml)
 configure_file(data/numbrel.6.in ${numbrel_data}/numbrel.6 @ONLY)
 install(FILES ${numbrel_data}/${NUMBREL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -9,6 +9,11 @@
 # Included by app/CMakeLists.txt once every layer's library is defined:
 # lupdate reads the sources of all of them, the system's own among them.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+include(${CMAKE_CURRENT_LIST_DIR}/languages.cmake)
+set(NUMBREL_TS_FILES)
+foreach(language ${NUMBREL_LANGUAGES})
+    list(APPEND NUMBREL_TS_FILES ${PROJECT_SOURCE_DIR}/translations/numbrel_${language}.ts)
+endforeach()
 # Qt 6.4 would look for relative paths beside the file that calls it, so each
 # source is given in full.
 set(numbrel_translated_sources)
@@ -20,7 +25,7 @@ foreach(layer numbrel_system numbrel_toolkit numbrel_game numbrel)
     list(APPEND numbrel_translated_sources ${sources})
 endforeach()
 qt_add_translations(numbrel
-    TS_FILES ${PROJECT_SOURCE_DIR}/translations/numbrel_de.ts
+    TS_FILES ${NUMBREL_TS_FILES}
     SOURCES ${numbrel_translated_sources}
     RESOURCE_PREFIX /i18n
     LUPDATE_OPTIONS -no-obsolete -locations none)

@@ -3,9 +3,10 @@
 # Debian packages Numbrel needs to build, run and test. Sourced by run.sh
 # and test.sh; installs what is missing, as root or through sudo.
 
-# libx11-dev and libxdamage-dev are for the start-up benchmark (bench/).
+# libx11-dev and libxdamage-dev are for the start-up benchmark (bench/);
+# gettext's msgfmt translates the desktop entry and the AppStream file.
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libx11-dev
-    libxdamage-dev qt6-tools-dev qt6-l10n-tools fonts-liberation fonts-dejavu-core"
+    libxdamage-dev qt6-tools-dev qt6-l10n-tools gettext fonts-liberation fonts-dejavu-core"
 # The tests themselves: Qt's own German texts (application_test).
 numbrel_test_packages="qt6-translations-l10n"
 # What the test command checks with only on the machine's own release: it

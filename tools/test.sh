@@ -283,7 +283,7 @@ documented() {
     run_section CONTRIBUTING "The loop"
     run_section CONTRIBUTING "Translations"
     run_section CONTRIBUTING "Pictures"
-    for folder in translations resources; do
+    for folder in translations po resources; do
         diff -r "$folder" "$copies/CONTRIBUTING/$folder" || {
             echo "CONTRIBUTING.md's commands changed $folder/" >&2
             return 1
