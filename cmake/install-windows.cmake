@@ -39,6 +39,21 @@ set(CPACK_NUMBREL_RUNNING_MARK ${NUMBREL_RUNNING_MARK})
 # cmake/package-staging.cmake, the uninstaller and the setup in the script):
 # it signs only where a certificate is given.
 set(CPACK_NUMBREL_SIGN_SCRIPT ${PROJECT_SOURCE_DIR}/tools/sign-windows.sh)
+# The setup program's own texts in each language besides English, one file
+# of NSIS's each (translations/setup/), which also names NSIS's translation
+# of its standard pages; the setup's script includes them all through one
+# file made here.
+include(cmake/languages.cmake)
+set(numbrel_setup_includes)
+foreach(language ${NUMBREL_LANGUAGES})
+    set(file ${PROJECT_SOURCE_DIR}/translations/setup/${language}.nsh)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "The setup program has no texts in ${language}: ${file} is missing")
+    endif()
+    string(APPEND numbrel_setup_includes "!include /CHARSET=UTF8 \"${file}\"\n")
+endforeach()
+set(CPACK_NUMBREL_SETUP_LANGUAGES ${PROJECT_BINARY_DIR}/setup-languages.nsh)
+file(CONFIGURE OUTPUT ${CPACK_NUMBREL_SETUP_LANGUAGES} CONTENT "${numbrel_setup_includes}")
 # The setup program and its uninstaller show the program's icon, every size
 # of it (app/CMakeLists.txt).
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/generated/numbrel.ico)
