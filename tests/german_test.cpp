@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("guesses");
         QTest::addColumn<QString>("message");
         QTest::newRow("loss") << QStringList(5, QStringLiteral("10"))
-                              << QStringLiteral("Schade, die Zahl war 50. Versuch es noch einmal!");
+                              << QStringLiteral("Schade, die Zahl war 50. Noch einmal!");
         QTest::newRow("win") << QStringList{QStringLiteral("50")}
                              << QStringLiteral("Wow, erraten!");
     }

@@ -187,6 +187,17 @@ class TextSizeTest : public QObject, ProgramFixture
         control<MenuItem>(form, u"timerMnu")->trigger();
         noteCutTexts(form.window(), u"main window without the timer"_s, faults);
 
+        // A game lost at Hard to the largest secret: the longest end.
+        control<MenuItem>(form, u"newMnu")->trigger();
+        control<QComboBox>(dialog(), u"diffList")->setCurrentIndex(2);
+        click(control<QPushButton>(dialog(), u"newNum"));
+        for (int tries = 0; tries < 10; ++tries)
+            guess(u"1"_s);
+        if (!test->messages->texts.last().contains(u"999"_s))
+            faults.append(u"no game lost to 999: "_s + test->messages->texts.last());
+        noteCutTexts(form.window(), u"lost at Hard"_s, faults);
+        dialog().unload();
+
         control<MenuItem>(form, u"aboutMnu")->trigger();
         noteCutTexts(about().window(), u"About box"_s, faults);
 

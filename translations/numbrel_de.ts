@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Sorry, the number was %1. Please try again!</source>
-        <translation>Schade, die Zahl war %1. Versuch es noch einmal!</translation>
+        <translation>Schade, die Zahl war %1. Noch einmal!</translation>
     </message>
     <message>
         <source>Lower, but very close!</source>
