@@ -9,8 +9,11 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -45,12 +48,27 @@ void makeRoomForTitle(QMessageBox& box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Keeps the text's line tall enough for its ink. Qt makes it as tall as a
+// line of the box's font, but a script that font lacks is drawn in another
+// face, whose letters may reach higher and lower (Arabic in DejaVu Sans).
+void makeRoomForInk(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetricsF metrics(label->font());
+    const double ink = metrics.tightBoundingRect(label->text()).height();
+    const int margins = label->contentsMargins().top() + label->contentsMargins().bottom();
+    label->setMinimumHeight(static_cast<int>(std::ceil(std::max(ink, metrics.height()))) + margins);
+}
+
 } // namespace
 
 void QtMessageBox::show(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
     makeRoomForTitle(box);
+    makeRoomForInk(box);
     keepOver(box, taskBarWindow());
     box.exec();
 }
