@@ -62,6 +62,17 @@ void installTranslations(QApplication& app, const QLocale& locale)
                                                            : QLocale(language).textDirection());
 }
 
+// Qt's own texts of the command line's help, which Qt's translations lack
+// in some languages (Qt 6.4 renamed the help option's). The program's
+// translations carry them too, and are asked before Qt's.
+[[maybe_unused]] constexpr const char* qtCommandLineTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 // Messages Qt gives while it opens the display, held back until it is known
 // whether it could: a failure is then told in one line of the program's own.
 struct HeldMessage {

@@ -5,6 +5,7 @@
 // know it by, and the translations that follow the locale.
 
 #include "application.h"
+#include "language.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,8 +74,8 @@ private Q_SLOTS:
         QCOMPARE(release.captured(1), QCoreApplication::applicationVersion());
     }
 
-    // German for a German-speaking locale, English for any other; each call
-    // replaces the translations of the one before.
+    // The nearest language shipped to the locale's, English where none is;
+    // each call replaces the translations of the one before.
     void translationsFollowTheLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -88,8 +89,17 @@ private Q_SLOTS:
         QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland)
                                       << u"Höher!"_s << u"Schwer(0-999)"_s << u"Abbrechen"_s;
         QTest::newRow("English") << english << u"Higher!"_s << u"Hard(0-999)"_s << u"Cancel"_s;
-        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << u"Higher!"_s
-                                << u"Hard(0-999)"_s << QString();
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                                << u"Plus grand\u00a0!"_s << u"Difficile(0-999)"_s << u"Annuler"_s;
+        QTest::newRow("Portugal's Portuguese, as Brazil's")
+            << QLocale(QLocale::Portuguese, QLocale::Portugal) << u"Maior!"_s << u"Difícil(0-999)"_s
+            << u"Cancelar"_s;
+        // Not shipped: English, Qt's texts too.
+        QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden) << u"Higher!"_s
+                                 << u"Hard(0-999)"_s << u"Cancel"_s;
+        QTest::newRow("Taiwan's Chinese")
+            << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)
+            << u"Higher!"_s << u"Hard(0-999)"_s << u"Cancel"_s;
         QTest::newRow("C") << QLocale::c() << u"Higher!"_s << u"Hard(0-999)"_s << u"Cancel"_s;
     }
     void translationsFollowTheLocale()
@@ -108,10 +118,14 @@ private Q_SLOTS:
         if (cancel.isEmpty())
             return; // the system may have Qt's French
 #ifdef Q_OS_WIN
-        // Built into the program: Windows has no Qt of its own to take them from.
-        QTranslator qtGerman;
-        QVERIFY2(qtGerman.load(u":/i18n/qt/qtbase_de.qm"_s), "Qt's German texts are not built in");
-        QCOMPARE(qtGerman.translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+        // Built into the program for every language it speaks: Windows has
+        // no Qt of its own to take them from.
+        for (const QString& language : shippedLanguages()) {
+            QTranslator qt;
+            QVERIFY2(qt.load(u":/i18n/qt/qtbase_"_s + language + u".qm"_s),
+                     qPrintable(u"Qt's texts in "_s + language + u" are not built in"_s));
+            QVERIFY(!qt.translate("QPlatformTheme", "Cancel").isEmpty());
+        }
 #else
         // The system's, where its Qt has them.
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s))

@@ -7,8 +7,10 @@
 # gettext's msgfmt translates the desktop entry and the AppStream file.
 numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libx11-dev
     libxdamage-dev qt6-tools-dev qt6-l10n-tools gettext fonts-liberation fonts-dejavu-core"
-# The tests themselves: Qt's own German texts (application_test).
-numbrel_test_packages="qt6-translations-l10n"
+# The tests themselves: Qt's own texts in every language the game speaks,
+# and a face for the Chinese, Japanese and Korean texts (a desktop set up for
+# those languages has one; DejaVu Sans draws the Arabic and the Hebrew).
+numbrel_test_packages="qt6-translations-l10n fonts-wqy-microhei"
 # What the test command checks with only on the machine's own release: it
 # builds with Ninja, Clang and lld, each in the version that this release of
 # Debian makes its default (the packages clang, lld and libclang-rt-dev name
