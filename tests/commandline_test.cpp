@@ -18,6 +18,8 @@ class CommandLineTest : public QObject
 {
     Q_OBJECT
 
+    using Settings = QMap<QString, QString>; // LANGUAGE, LC_ALL and the like
+
     struct Run {
         int exitCode = -1;
         QString out;
@@ -29,10 +31,18 @@ class CommandLineTest : public QObject
     static Run run(const QStringList& arguments, const QString& language,
                    Screen display = Screen::Offscreen)
     {
+        return run(arguments, {{u"LC_ALL"_s, language}}, display);
+    }
+    // The same with the language settings given by name: LANGUAGE, LC_ALL,
+    // LC_MESSAGES and LANG; the others unset.
+    static Run run(const QStringList& arguments, const QMap<QString, QString>& languageSettings,
+                   Screen display = Screen::Offscreen)
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s})
             environment.remove(name);
-        environment.insert(u"LC_ALL"_s, language);
+        for (auto setting = languageSettings.begin(); setting != languageSettings.end(); ++setting)
+            environment.insert(setting.key(), setting.value());
         if (display != Screen::Offscreen) {
             for (const QString& name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
                 environment.remove(name);
@@ -133,6 +143,48 @@ private Q_SLOTS:
         for (const QString& text : shown)
             QVERIFY2(result.out.contains(text),
                      qPrintable(u"missing: "_s + text + u"\n"_s + result.out));
+    }
+
+    // The language follows the system's settings, in the order and with the
+    // fallbacks of QLocale::uiLanguages(): LANGUAGE's list first, then
+    // LC_ALL, LC_MESSAGES and LANG; a language not shipped gives the next
+    // one of the list, else English.
+    void languageFollowsTheSystem_data()
+    {
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<QString>("description");
+        const QString spanish = u"Numbrel, un juego de adivinar números."_s;
+        const QString french = u"Numbrel, le jeu du nombre mystère."_s;
+        const QString portuguese = u"Numbrel, um jogo de adivinhar números."_s;
+        const QString japanese = u"Numbrel: 数当てゲーム。"_s;
+        const QString english = u"Numbrel, a number guessing game."_s;
+        QTest::newRow("LANG") << Settings{{u"LANG"_s, u"es_ES.UTF-8"_s}} << spanish;
+        QTest::newRow("LC_MESSAGES over LANG")
+            << Settings{{u"LC_MESSAGES"_s, u"fr_FR.UTF-8"_s}, {u"LANG"_s, u"es_ES.UTF-8"_s}}
+            << french;
+        QTest::newRow("LC_ALL over LC_MESSAGES")
+            << Settings{{u"LC_ALL"_s, u"es_MX.UTF-8"_s}, {u"LC_MESSAGES"_s, u"fr_FR.UTF-8"_s}}
+            << spanish;
+        QTest::newRow("LANGUAGE over LC_ALL")
+            << Settings{{u"LANGUAGE"_s, u"ja"_s}, {u"LC_ALL"_s, u"fr_FR.UTF-8"_s}} << japanese;
+        QTest::newRow("Portugal's Portuguese reads Brazil's")
+            << Settings{{u"LANG"_s, u"pt_PT.UTF-8"_s}} << portuguese;
+        QTest::newRow("Taiwan's Chinese: English")
+            << Settings{{u"LANG"_s, u"zh_TW.UTF-8"_s}} << english;
+        QTest::newRow("LANGUAGE's next language where the first is not shipped")
+            << Settings{{u"LANGUAGE"_s, u"sv:zh_TW:ja"_s}, {u"LANG"_s, u"sv_SE.UTF-8"_s}}
+            << japanese;
+        QTest::newRow("English first in LANGUAGE")
+            << Settings{{u"LANGUAGE"_s, u"en_GB:fr"_s}, {u"LANG"_s, u"fr_FR.UTF-8"_s}} << english;
+        QTest::newRow("nothing shipped") << Settings{{u"LANG"_s, u"fi_FI.UTF-8"_s}} << english;
+    }
+    void languageFollowsTheSystem()
+    {
+        QFETCH(Settings, settings);
+        QFETCH(QString, description);
+        const Run result = run({u"--help"_s}, settings);
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains(description), qPrintable(result.out));
     }
 
     // A start that needs the display, without one: one line that says so,

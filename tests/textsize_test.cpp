@@ -3,10 +3,11 @@
 
 // The windows follow the player's text size: laid out as designed at the
 // design font, larger or smaller with the text otherwise, so that no text
-// is cut, in English and in German; the pictures grow pixel by pixel. They
+// is cut, in every language shipped; the pictures grow pixel by pixel. They
 // follow a change of size at once, where they stand.
 
 #include "application.h"
+#include "language.h"
 #include "messagebox.h"
 #include "picture.h"
 #include "showntexts.h"
@@ -186,7 +187,6 @@ class TextSizeTest : public QObject, ProgramFixture
         noteCutTexts(form.window(), u"main window at Hard"_s, faults);
         control<MenuItem>(form, u"timerMnu")->trigger();
         noteCutTexts(form.window(), u"main window without the timer"_s, faults);
-
         // A game lost at Hard to the largest secret: the longest end.
         control<MenuItem>(form, u"newMnu")->trigger();
         control<QComboBox>(dialog(), u"diffList")->setCurrentIndex(2);
@@ -465,25 +465,30 @@ private Q_SLOTS:
         }
     }
 
+    // In every language the game ships: English and German, the longest,
+    // at every size, the others at the smallest, the design's, and two
+    // larger ones.
     void everyTextFits_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("language");
-        for (const QString& language : {u"en"_s, u"de"_s})
+        for (const QString& language : QStringList{u"en"_s} + shippedLanguages()) {
+            const bool everySize = language == u"en"_s || language == u"de"_s;
             for (const QString& family : {u"DejaVu Sans"_s, u"Liberation Sans"_s})
                 for (const int points : {7, 8, 9, 10, 12, 14, 16})
-                    QTest::newRow(
-                        qPrintable(u"%1 %2 pt, %3"_s.arg(family).arg(points).arg(language)))
-                        << family << points << language;
+                    if (everySize || points == 7 || points == 8 || points == 12 || points == 16)
+                        QTest::newRow(
+                            qPrintable(u"%1 %2 pt, %3"_s.arg(family).arg(points).arg(language)))
+                            << family << points << language;
+        }
     }
     void everyTextFits()
     {
         QFETCH(QString, family);
         QFETCH(int, points);
         QFETCH(QString, language);
-        if (language == u"de"_s)
-            setUpApplication(*qApp, QLocale(QLocale::German, QLocale::Germany));
+        setUpApplication(*qApp, QLocale(language));
         const QFont font(family, points);
         QCOMPARE(QFontInfo(font).family(), family);
         useWindowFont(font);
