@@ -205,6 +205,36 @@ private Q_SLOTS:
         QVERIFY(control<QGroupBox>(form, u"Frame1")->geometry().center().x() > middle);
     }
 
+    // A guess typed and made with keys alone, as in English: the digit keys
+    // go to the entry in their order, Enter guesses, F2 opens the next game.
+    void playsByKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("tries");
+        QTest::newRow("ar") << u"ar"_s << u"أكبر، لكنك قريب جدًا!"_s << u"المحاولات: 1 من 5"_s;
+        QTest::newRow("he") << u"he"_s << u"גבוה יותר, אבל קרוב מאוד!"_s << u"ניסיונות: 1 מתוך 5"_s;
+    }
+    void playsByKeys()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, hint);
+        QFETCH(QString, tries);
+        setUp(language, 8);
+        // The secret is 50.
+        test = std::make_unique<TestProgram>(QList<double>{0.5});
+        Form1& form = test->showMain();
+        for (const int key : {Qt::Key_4, Qt::Key_1})
+            QVERIFY(press(form, key));
+        QCOMPARE(control<QLineEdit>(form, u"num")->text(), u"41"_s);
+        QVERIFY(press(form, Qt::Key_Return));
+        QCOMPARE(items(control<QListWidget>(form, u"lstGuesses")), QStringList{u"41"_s});
+        QCOMPARE(control<QLabel>(form, u"Label3")->text(), hint);
+        QCOMPARE(control<StatusBar>(form, u"StatusBar1")->panelText(1), tries);
+        QVERIFY(press(form, Qt::Key_F2));
+        QVERIFY(dialog().isLoaded());
+    }
+
     // The menu bar's titles start on the right, their menus and the level
     // list open leftwards, and the texts stand on the right of their room.
     void readsFromTheRight()
