@@ -364,12 +364,18 @@ def activate(window):
     wait_for("window %d to be active" % window, lambda: active_window() == window)
 
 
-def snapshot(label):
+def snapshot(label, window=None):
     """Saves a picture of the screen where NUMBREL_DESKTOP_SHOTS names a
-    folder (with ImageMagick's import), to look at what the player saw."""
+    folder (with ImageMagick's import), to look at what the player saw; of
+    one window alone, its frame included, where one is given."""
     folder = os.environ.get("NUMBREL_DESKTOP_SHOTS")
-    if folder:
-        run("import", "-window", "root", os.path.join(folder, label + ".png"))
+    if not folder:
+        return
+    crop = []
+    if window is not None:
+        x, y, width, height = frame_geometry(window)
+        crop = ["-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage"]
+    run("import", "-window", "root", *crop, os.path.join(folder, label + ".png"))
 
 
 def click_at(x, y):

@@ -9,9 +9,12 @@ what only a desktop shows.
 Usage (through run.sh): desktop_test.py PATH-TO-NUMBREL
 """
 
+import functools
 import os
 import re
 import sys
+import types
+import typing
 
 import desktop
 from desktop import (Failure, Numbrel, Role, activate, children, click_at, describe, find,
@@ -36,20 +39,35 @@ NO_COUNTDOWN = {"Timer": "off"}
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 
 
+class Names(typing.NamedTuple):
+    """The names a screen reader reads of the main window's controls that
+    the tests play with, in one language."""
+    entry: str
+    tries: str
+    list: str
+    guess: str
+    clear: str
+    hint: str
+
+
+ENGLISH = Names(entry="Your guess", tries="Tries left", list="Your guesses", guess="Guess",
+                clear="Clear", hint="Hint:")
+
+
 class MainWindow:
     """The main window's controls, found as a screen reader finds them."""
 
-    def __init__(self, program):
+    def __init__(self, program, names=ENGLISH):
         self.program = program
         self.xid = program.window("Numbrel", "_NET_WM_WINDOW_TYPE_NORMAL")
         self.accessible = program.accessible_window("Numbrel")
-        self.entry = self.control(Role.TEXT, "Your guess")
-        self.tries = self.control(Role.TEXT, "Tries left")
-        self.list = self.control(Role.LIST, "Your guesses")
-        self.guess = self.control(Role.PUSH_BUTTON, "Guess")
-        self.clear = self.control(Role.PUSH_BUTTON, "Clear")
-        hint_frame = self.control(Role.PANEL, "Hint:")
-        self.hint = next(c for c in children(hint_frame) if role(c) == Role.LABEL)
+        self.entry = self.control(Role.TEXT, names.entry)
+        self.tries = self.control(Role.TEXT, names.tries)
+        self.list = self.control(Role.LIST, names.list)
+        self.guess = self.control(Role.PUSH_BUTTON, names.guess)
+        self.clear = self.control(Role.PUSH_BUTTON, names.clear)
+        self.hint_frame = self.control(Role.PANEL, names.hint)
+        self.hint = next(c for c in children(self.hint_frame) if role(c) == Role.LABEL)
 
     def control(self, role_value, name_text):
         found = find(self.accessible, role_value, name_text)
@@ -574,9 +592,304 @@ def system_info_from_the_about_box():
         program.stop()
 
 
+# ---------------------------------------------------------------------------
+# The game in other languages: the program started with LANGUAGE alone set
+# for it, as a desktop in that language starts it, and played by keys. Each
+# text is stated as its translation (translations/numbrel_<code>.ts) gives
+# it; a role is named by its Atspi.Role member. In Arabic the windows are
+# mirrored.
+
+JAPANESE = types.SimpleNamespace(
+    title="Japanese", code="ja", mirrored=False,
+    names=Names(entry="あなたの予想", tries="残り回数", list="これまでの予想", guess="予想する",
+                clear="消去", hint="ヒント:"),
+    guess_prompt="数を当てよう:", tries_prompt="残り回数:",
+    menus=["ファイル(F)", "オプション(O)", "ヘルプ(H)"],
+    main_window=[("LABEL", "まだヒントなし"), ("IMAGE", "疑問符: まだヒントなし"),
+                 ("LABEL", "(0-99)")],
+    tries_so_far="回数: %d/%d", no_seconds="該当なし",
+    icon="Numbrel のアイコン",
+    higher="もっと大きい！", higher_close="もっと大きい、でも惜しい！",
+    lower="もっと小さい！", lower_close="もっと小さい、でも惜しい！",
+    last_guess="  最後の予想",
+    won="すごい、当たり！", lost="残念、答えは%dだったよ。またやってみて！",
+    # An item of the list: the guess, its answer and the tries left.
+    told="%s: %s", tries_left={n: "{}、残り %d 回" % n for n in range(1, 10)},
+    new_title="はじめる", new_name="新しい数", difficulty="難易度", new="はじめる",
+    cancel="やめる", sky="雲が浮かぶ青空", levels=["初級(0-9)", "中級(0-99)", "上級(0-999)"],
+    # Help, then About..., by their access keys.
+    help_key="alt+h", about_item="バージョン情報(A)...", about_key="a",
+    about_title="Numbrel のバージョン情報", ok="OK", system_info="システム(S)...",
+    about=[("LABEL", "Numbrel"), ("LABEL", "Numbrel バージョン 1.2.7"),
+           ("LABEL", "数当てゲーム。"), ("LABEL", "楽しんでね！ ")])
+
+ARABIC = types.SimpleNamespace(
+    title="Arabic", code="ar", mirrored=True,
+    names=Names(entry="تخمينك", tries="المحاولات المتبقية", list="تخميناتك", guess="خمّن",
+                clear="مسح", hint="تلميح:"),
+    guess_prompt="خمّن رقمًا:", tries_prompt="محاولات:",
+    menus=["ملف", "خيارات", "تعليمات"],
+    main_window=[("LABEL", "لا تلميح بعد"), ("IMAGE", "علامة استفهام: لا تلميح بعد"),
+                 ("LABEL", "(0-99)")],
+    tries_so_far="المحاولات: %d من %d", no_seconds="غير متاح",
+    icon="أيقونة Numbrel",
+    higher="أكبر!", higher_close="أكبر، لكنك قريب جدًا!",
+    lower="أصغر!", lower_close="أصغر، لكنك قريب جدًا!",
+    last_guess="  آخر تخمين",
+    won="رائع، أصبت!", lost="للأسف، كان الرقم %d. حاول مرة أخرى!",
+    # Arabic has a form of its own for one try, for two, and for three to ten.
+    told="%s: %s",
+    tries_left={1: "{}، بقيت محاولة 1", 2: "{}، بقيت محاولتان 2",
+                **{n: "{}، بقيت %d محاولات" % n for n in range(3, 10)}},
+    new_title="جديد", new_name="رقم جديد", difficulty="مستوى الصعوبة", new="جديد",
+    cancel="إلغاء", sky="سماء زرقاء فيها غيوم",
+    levels=["سهل (0–9)", "متوسط (0–99)", "صعب (0–999)"],
+    # The access keys are Arabic letters: ت of تعليمات, ح of حول.
+    help_key="alt+Arabic_teh", about_item="حول...", about_key="Arabic_hah",
+    about_title="حول Numbrel", ok="موافق", system_info="بيانات النظام...",
+    about=[("LABEL", "Numbrel"), ("LABEL", "Numbrel الإصدار 1.2.7"),
+           ("LABEL", "لعبة لتخمين الأرقام."), ("LABEL", "استمتع باللعب! ")])
+
+
+def by_role(controls):
+    return [(getattr(Role, role_member), name_text) for role_member, name_text in controls]
+
+
+def expected_hint(language, secret, guess):
+    """The hint for a guess: the way to the secret, very close within nine."""
+    if guess > secret:
+        return language.lower_close if guess - secret < 10 else language.lower
+    return language.higher_close if secret - guess < 10 else language.higher
+
+
+def check_sides(language, window, where, design_left, design_right):
+    """The controls the design puts on the window's left half stand there,
+    and those it puts on the right on the right; mirrored, the other way
+    round. By their centres, as the accessibility bus gives their places."""
+    wx, _, width, _ = screen_extents(window)
+    middle = wx + width / 2
+    wrong = []
+    for side, controls in (("left", design_left), ("right", design_right)):
+        if language.mirrored:
+            side = "right" if side == "left" else "left"
+        for control in controls:
+            x, _, w, _ = screen_extents(control)
+            if (x + w / 2 < middle) != (side == "left"):
+                wrong.append("%r at x %d to %d, not on the %s of %d" % (
+                    name(control), x, x + w, side, middle))
+    check(not wrong, "in %s, %s has its controls on their sides%s" % (
+        language.title, where, " (mirrored)" if language.mirrored else ""), "; ".join(wrong))
+
+
+def check_order(language, first, second, what):
+    """first comes before second as the language reads: left of it, or in a
+    mirrored window right of it."""
+    fx, _, fw, _ = screen_extents(first)
+    sx, _, sw, _ = screen_extents(second)
+    left_first = fx + fw / 2 < sx + sw / 2
+    check(left_first != language.mirrored, "in %s, %s %s" % (
+        language.title, what, "from the right" if language.mirrored else "from the left"),
+        "%r at x %d, %r at x %d" % (name(first), fx, name(second), sx))
+
+
+def level_names(dialog):
+    combo = find(dialog, Role.COMBO_BOX)
+    return [name(item) for item in desktop.descendants(combo) if role(item) == Role.LIST_ITEM]
+
+
+def a_game_in(language):
+    """A Medium game lost and a Hard game won, by keys, in the language: its
+    splash, main window, About box, new-number dialog and message boxes as
+    a screen reader reads them and the window manager titles them."""
+    program = Numbrel(runner_desktop, executable, NO_COUNTDOWN,
+                      environment={"LANGUAGE": language.code})
+    in_language = " in " + language.title
+    shot = language.code + "-"
+    try:
+        splash = wait_for("the splash window on the accessibility bus",
+                          lambda: next((w for w in children(program.application)
+                                        if showing(w) and find(w, Role.LABEL, "Tamblor")), None))
+        equal(name(splash), "Numbrel", "the splash window is named Numbrel" + in_language)
+        check_controls(splash, by_role([("LABEL", "Tamblor"), ("LABEL", "Numbrel"),
+                                        ("IMAGE", language.icon)]),
+                       "the splash window" + in_language)
+        with program.held():  # its timer would close it meanwhile
+            snapshot(shot + "splash")
+
+        main = MainWindow(program, language.names)
+        names = language.names
+        expected = by_role([("TEXT", names.entry), ("TEXT", names.tries), ("LIST", names.list),
+                            ("PUSH_BUTTON", names.guess), ("PUSH_BUTTON", names.clear),
+                            ("PANEL", names.hint), ("LABEL", language.guess_prompt),
+                            ("LABEL", language.tries_prompt),
+                            ("LABEL", language.tries_so_far % (0, 5)),
+                            ("LABEL", language.no_seconds)]
+                           + [("MENU_ITEM", menu) for menu in language.menus]
+                           + [("PUSH_BUTTON", str(d)) for d in range(10)]
+                           + language.main_window)
+        check_controls(main.accessible, expected, "the main window" + in_language)
+        equal(text(main.tries), "5", "the tries left read 5" + in_language)
+        pad = [main.digit(d) for d in range(10)]
+        check_sides(language, main.accessible, "the main window",
+                    [main.hint_frame, main.control(Role.LABEL, language.guess_prompt),
+                     main.control(Role.LABEL, language.tries_prompt)],
+                    [main.guess, main.clear] + pad)
+        check(all(screen_extents(pad[d])[0] < screen_extents(pad[d + 1])[0]
+                  for d in (1, 2, 4, 5, 7, 8)),
+              "in %s, the digit pad reads 1 2 3 from the left" % language.title,
+              "x of 1 to 9: %s" % [screen_extents(pad[d])[0] for d in range(1, 10)])
+        check_order(language, main.control(Role.MENU_ITEM, language.menus[0]),
+                    main.control(Role.MENU_ITEM, language.menus[-1]), "the menu bar reads")
+
+        # The About box, by the access keys.
+        main.activate()
+        key(language.help_key)
+        wait_for("the Help menu", lambda: find(main.accessible, Role.MENU_ITEM,
+                                               language.about_item))
+        key(language.about_key)
+        about_xid = program.window(language.about_title)
+        about = program.accessible_window(language.about_title)
+        ok, system_info = (Role.PUSH_BUTTON, language.ok), (Role.PUSH_BUTTON, language.system_info)
+        check_controls(about, [ok, system_info, (Role.IMAGE, language.icon)]
+                       + by_role(language.about), "the About box" + in_language)
+        check_order(language, find(about, *ok), find(about, *system_info),
+                    "the About box's buttons read")
+        # The picture shows it as the player meets it: in front, with the focus.
+        wait_for("the About box active", lambda: desktop.active_window() == about_xid
+                 and desktop.has_state(about, desktop.Atspi.StateType.ACTIVE))
+        snapshot(shot + "about")
+        key("Escape")
+        wait_for("the About box to close", lambda: not program.windows(language.about_title))
+
+        def guess(digits):
+            """Types the guess on the keys, presses Enter: the hint shown."""
+            key(*digits)
+            wait_for("the entry to show %s" % digits, lambda: text(main.entry) == digits)
+            count = len(main.guesses())
+            key("Return")
+            wait_for_guess(main, count)
+            return name(main.hint)
+
+        def list_reads(guesses, tries, secret, ending):
+            """The list names each guess with its answer and the tries left,
+            the last with the message that ended the game."""
+            said = []
+            for count, number in enumerate(guesses[:-1], 1):
+                left = tries - count
+                answer = expected_hint(language, secret, number)
+                if left == 1:
+                    answer += language.last_guess
+                said.append(language.tries_left[left].format(language.told % (number, answer)))
+            said.append(language.told % (guesses[-1], ending))
+            return said
+
+        # A lost game at the Medium level: 0 is never the secret. Partway,
+        # the new-number dialog from F2, left with Cancel.
+        main.activate()
+        shown = []
+        for attempt in range(5):
+            shown.append(guess("0"))
+            if attempt != 1:
+                continue
+            snapshot(shot + "main", main.xid)
+            key("F2")
+            program.window(language.new_title)
+            dialog = program.accessible_window(language.new_name)
+            equal(role(dialog), Role.DIALOG,
+                  "a screen reader reads the new-number dialog as a dialog" + in_language)
+            new, cancel = (Role.PUSH_BUTTON, language.new), (Role.PUSH_BUTTON, language.cancel)
+            check_controls(dialog, [(Role.COMBO_BOX, language.difficulty), new, cancel,
+                                    (Role.IMAGE, language.sky)],
+                           "the new-number dialog" + in_language)
+            equal(level_names(dialog), language.levels, "the levels" + in_language)
+            check_order(language, find(dialog, *new), find(dialog, *cancel),
+                        "the new-number dialog's buttons read")
+            snapshot(shot + "new-number")
+            key("Tab", "Tab", "space")  # to Cancel, and press it
+            wait_for("the dialog to close", lambda: not program.windows(language.new_title))
+            main.activate()
+        _, said = message_box(program)
+        message_box_window(program, main)  # titled Numbrel
+        lost = re.fullmatch(re.escape(language.lost).replace("%d", r"(\d+)"), said)
+        check(lost, "five wrong guesses lose the game" + in_language, said)
+        snapshot(shot + "lost")
+        if lost:
+            secret = int(lost.group(1))
+            hint = expected_hint(language, secret, 0)
+            equal(shown, [hint] * 3 + [hint + language.last_guess, said],
+                  "the hints of the lost game" + in_language)
+            equal(main.guesses(), list_reads([0] * 5, 5, secret, said),
+                  "the list of the lost game" + in_language)
+        bar = find(main.accessible, Role.STATUS_BAR)
+        equal([name(p) for p in children(bar)],
+              [language.tries_so_far % (5, 5), language.no_seconds],
+              "the status bar after the lost game" + in_language)
+
+        # OK, then a Hard game from the new-number dialog: the level picked
+        # with the arrow keys.
+        key("Return")
+        wait_for("the message box to close", lambda: not alert_shown(program))
+        program.window(language.new_title)
+        dialog = program.accessible_window(language.new_name)
+        equal(level_names(dialog), language.levels,
+              "the levels after the lost game" + in_language)
+        level = wait_for("the level's text field", lambda: find(dialog, Role.TEXT))
+        wait_for("the focus in the level's text field", lambda: focused(level))
+        key("Down", "Down", "Down")
+        wait_for("the level picked", lambda: text(level) == language.levels[2])
+        snapshot(shot + "level")
+        key("Tab")
+        new_button = find(dialog, Role.PUSH_BUTTON, language.new)
+        wait_for("the focus on %s" % language.new, lambda: focused(new_button))
+        key("space")
+        wait_for("the dialog to close", lambda: not program.windows(language.new_title))
+        main.activate()
+        wait_for("a Hard game", lambda: main.tries_left() == "10")
+        check(find(main.accessible, Role.LABEL, "(0-999)") and find(
+            main.accessible, Role.LABEL, language.tries_so_far % (0, 10)),
+            "the Hard game reads (0-999), and 0 tries of 10 in the status bar" + in_language,
+            "\n".join(describe(main.accessible)))
+
+        # Halving the range finds any number from 1 to 999 in ten guesses.
+        low, high = 1, 999
+        guesses, shown = [], []
+        for attempt in range(1, 11):
+            number = (low + high) // 2
+            guesses.append(number)
+            shown.append(guess(str(number)))
+            hint = shown[-1]
+            if attempt == 9 and hint.endswith(language.last_guess):
+                hint = hint[:-len(language.last_guess)]
+            if hint == language.won:
+                break
+            if hint in (language.higher, language.higher_close):
+                low = number + 1
+            elif hint in (language.lower, language.lower_close):
+                high = number - 1
+            else:
+                raise Failure("unexpected hint %r" % hint)
+        _, said = message_box(program)
+        equal(said, language.won, "halving the range wins within ten guesses" + in_language)
+        snapshot(shot + "won")
+        secret = guesses[-1]
+        hints = [expected_hint(language, secret, g) for g in guesses[:-1]] + [language.won]
+        if len(guesses) == 10:
+            hints[8] += language.last_guess
+        equal(shown, hints, "the hints of the won game" + in_language)
+        equal(main.guesses(), list_reads(guesses, 10, secret, language.won),
+              "the list of the won game" + in_language)
+        key("Return")
+        wait_for("the message box to close", lambda: not alert_shown(program))
+        program.window(language.new_title)
+    finally:
+        program.stop()
+
+
 runner_desktop = desktop.Desktop()
 runner.run("desktop", runner_desktop, runner_desktop.start, [
     ("Enter at every focus", enter_counts_one_guess_at_every_focus),
     ("Whole games from the keyboard", whole_games_from_the_keyboard),
     ("What the desktop and a screen reader see", what_the_desktop_and_a_screen_reader_see),
-    ("System Info... from the About box", system_info_from_the_about_box)])
+    ("System Info... from the About box", system_info_from_the_about_box)]
+    + [("A game by keys in " + language.title, functools.partial(a_game_in, language))
+       for language in (JAPANESE, ARABIC)])
