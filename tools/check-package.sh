@@ -61,6 +61,35 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 [ -z "$out" ] || fail "desktop-file-validate has something to say: $out"
 ok "desktop-file-validate $desktop"
 
+# The entry as a desktop reads it, with GLib's Gio.DesktopAppInfo, in the
+# player's language (LANGUAGE): the game's name as it is, the generic name
+# and the comment in the language, and in English as the entry has them.
+# (GLib takes an entry only once the program it starts is installed.)
+read_entry() { # LANGUAGE: Name, GenericName and Comment, a line each
+    LANGUAGE=$1 LC_ALL=C.UTF-8 /usr/bin/python3 -c '
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+entry = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+print(entry.get_name(), entry.get_generic_name(), entry.get_description(), sep="\n")
+' "$desktop" < /dev/null
+}
+while IFS='|' read -r language name generic comment; do
+    expected=$(printf '%s\n%s\n%s' "$name" "$generic" "$comment")
+    out=$(read_entry "$language" 2>&1) || fail "reading $desktop with GLib: $out"
+    [ "$out" = "$expected" ] ||
+        fail "with LANGUAGE=$language, GLib reads $desktop as:
+$out
+where it should read:
+$expected"
+done <<'TEXTS'
+en|Numbrel|Number Guessing Game|Find the secret number from the hints before your tries run out
+es|Numbrel|Juego de adivinar números|Encuentra el número secreto con ayuda de las pistas antes de que se acaben tus intentos
+ja|Numbrel|数当てゲーム|残り回数がなくなる前に、ヒントを頼りに秘密の数を当てよう
+TEXTS
+ok "GLib reads the desktop entry's name as Numbrel, and its texts in English, Spanish, Japanese"
+
 metainfo=$(the_file "^/usr/share/metainfo/$id\\.metainfo\\.xml$")
 out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
     fail "appstreamcli validate: $out"

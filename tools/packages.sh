@@ -32,10 +32,12 @@ numbrel_check_packages="clang lld libclang-rt-dev llvm ninja-build clang-format-
     git"
 # Making the Debian package (dpkg-shlibdeps works out its dependencies).
 numbrel_package_packages="dpkg-dev file"
-# Checking it: lintian, its desktop entry and AppStream metadata, the man page
-# (man-db), the game's hardening (hardening-check, in devscripts), where two
-# builds differ how (diffoscope), and starting it from its menu entry (Xvfb).
-numbrel_package_check_packages="lintian desktop-file-utils appstream man-db devscripts
+# Checking it: lintian, its desktop entry and AppStream metadata, the entry
+# read in several languages as a desktop reads it (GLib, through python3-gi),
+# the man page (man-db), the game's hardening (hardening-check, in
+# devscripts), where two builds differ how (diffoscope), and starting it from
+# its menu entry (Xvfb).
+numbrel_package_check_packages="lintian desktop-file-utils appstream python3-gi man-db devscripts
     diffoscope-minimal xvfb xdotool x11-utils"
 # The desktop tests (tests/desktop): a window manager, a bus for screen
 # readers, the tools that press keys and read windows, and Pango to measure
