@@ -87,8 +87,11 @@ class Desktop:
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
              "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
 
-    def spawn(self, command):
-        process = subprocess.Popen(command, stdout=self.log, stderr=self.log)
+    def spawn(self, command, environment=None):
+        """Starts a program on the desktop; environment: variables set for
+        it over the session's."""
+        process = subprocess.Popen(command, stdout=self.log, stderr=self.log,
+                                   env=dict(os.environ, **(environment or {})))
         self.processes.append(process)
         return process
 

@@ -16,6 +16,7 @@ import os
 import re
 import signal
 import subprocess
+import tempfile
 import time
 
 from desktop import Failure, pump, run
@@ -31,7 +32,10 @@ _UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?:\s*[\[{].*)?$")
 
 
 class ScreenReader:
-    def __init__(self, desktop):
+    def __init__(self, desktop, environment=None):
+        """Starts Orca on the desktop; environment: variables set over the
+        session's for Orca and the speech-dispatcher it starts (its language
+        among them)."""
         home, config = os.environ["HOME"], os.environ["XDG_CONFIG_HOME"]
         # speech-dispatcher plays through PulseAudio by default, which is not
         # running here; Orca then waits for speech for ever.
@@ -47,18 +51,19 @@ class ScreenReader:
         settings_folder = os.path.join(home, "orca-settings")
         os.makedirs(settings_folder, exist_ok=True)
         self.desktop = desktop
-        self.log = os.path.join(os.environ["TMPDIR"], "orca.log")
+        # A log of its own for each Orca started on the desktop.
+        descriptor, self.log = tempfile.mkstemp(prefix="orca-", suffix=".log",
+                                                dir=os.environ["TMPDIR"])
+        os.close(descriptor)
         self.process = desktop.spawn(
             ["/usr/bin/python3", os.path.join(HERE, "orca_launcher.py"), "--user-prefs",
-             settings_folder, "--disable", "braille", "--debug-file", self.log])
+             settings_folder, "--disable", "braille", "--debug-file", self.log], environment)
         self.heard = 0
         self.wait(lambda said: said, "Orca to start speaking", 60)
         self.mark()
 
     def utterances(self):
         """All Orca has said since it started."""
-        if not os.path.exists(self.log):
-            return []
         with open(self.log, errors="replace") as log:
             return [match.group(1).strip() for match in map(_UTTERANCE.search, log) if match]
 
@@ -117,9 +122,25 @@ class ScreenReader:
                                 "speech-dispatcher.pid")
         try:
             with open(pid_file) as pid:
-                os.kill(int(pid.read().strip()), signal.SIGTERM)
+                speech = int(pid.read().strip())
+            os.kill(speech, signal.SIGTERM)
         except (OSError, ValueError):
-            pass
+            return
+        # An Orca started next starts a speech-dispatcher of its own, at the
+        # same socket: this one must have gone by then.
+        end = time.monotonic() + 10
+        while not _ended(speech) and time.monotonic() < end:
+            time.sleep(0.05)
+
+
+def _ended(pid):
+    """Whether the process has ended: it is gone, or a zombie not reaped
+    yet (speech-dispatcher leaves Orca, which starts it, to run on its own)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rpartition(")")[2].split()[0] == "Z"
+    except OSError:
+        return True
 
 
 def press(name):
