@@ -43,10 +43,12 @@ numbrel_package_check_packages="lintian desktop-file-utils appstream python3-gi 
 # readers, the tools that press keys and read windows, and Pango to measure
 # titles as openbox does; for the Wayland run, a compositor and Qt's wayland
 # platform; for the game played by ear, the screen reader Orca and the speech
-# it talks through (without their recommends: no sound server, no braille).
+# it talks through (without their recommends: no sound server, no braille),
+# and the sources of the locale that it makes for a desktop in Spanish (the
+# Spanish voice is in espeak-ng-data, which espeak-ng brings).
 numbrel_desktop_packages="xvfb openbox xdotool x11-utils dbus at-spi2-core python3-gi
     gir1.2-atspi-2.0 gir1.2-pango-1.0 weston qt6-wayland orca speech-dispatcher espeak-ng
-    speech-dispatcher-espeak-ng"
+    speech-dispatcher-espeak-ng locales"
 
 # Everything the test command (tools/test.sh) uses.
 numbrel_test_all_packages="$numbrel_packages $numbrel_test_packages $numbrel_check_packages

@@ -61,6 +61,33 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+class Locale:
+    """A locale for programs on the desktop, named as LANG names it
+    ("es_ES.UTF-8"). A desktop set up for a language has its locale made;
+    the machine need not have: it is made in the session's own folder
+    (localedef, from the sources in the package locales), beginning at once.
+    A program that cannot set the locale LANG names may refuse to start:
+    speech-dispatcher does."""
+
+    def __init__(self, name):
+        self.name = name
+        self.folder = os.path.join(os.environ["TMPDIR"], "locales")
+        os.makedirs(self.folder, exist_ok=True)
+        language, _, charmap = name.partition(".")
+        self.making = subprocess.Popen(
+            ["localedef", "-i", language, "-f", charmap, os.path.join(self.folder, name)],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    def environment(self):
+        """The variables that set a program up for the locale, once it is
+        made."""
+        output = self.making.communicate()[0]
+        if self.making.returncode != 0:
+            raise Failure("localedef cannot make %s (is the package locales installed?): %s"
+                          % (self.name, output.strip()))
+        return {"LANG": self.name, "LOCPATH": self.folder}
+
+
 # ---------------------------------------------------------------------------
 # The window manager and the accessibility bus, on the session's X server
 

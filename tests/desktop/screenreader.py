@@ -6,12 +6,14 @@
 Debian's own screen reader, Orca, runs on the session's accessibility bus and
 speaks through speech-dispatcher and espeak-ng into ALSA's null device: the
 machine needs no sound card, and nothing is heard. What Orca says is read back
-from its debug log, where it writes each utterance as it sends it to speech.
+from its debug log, where it writes each utterance as it sends it to speech,
+and then what it handed speech-dispatcher, in which language.
 
 Runs in the private session (tools/session.sh) that desktop.Desktop starts
 from: the home and configuration folders are the session's own.
 """
 
+import html
 import os
 import re
 import signal
@@ -29,6 +31,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEADLINE = 30.0
 
 _UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?:\s*[\[{].*)?$")
+# What Orca hands speech-dispatcher, as SSML with a mark before each word,
+# on one line; on a line after it, speech-dispatcher's settings as it takes
+# it: "SD rate 2, pitch 10, volume 100, language es-es".
+_SPEAKING = re.compile(r" - SPEECH DISPATCHER: Speaking '<speak>(.*)</speak>'")
+_MARK = re.compile(r'<mark name="[^"]*"/>')
+_SPEECH_LANGUAGE = re.compile(r"^\s*SD rate .*, language (\S+)$")
 
 
 class ScreenReader:
@@ -66,6 +74,24 @@ class ScreenReader:
         """All Orca has said since it started."""
         with open(self.log, errors="replace") as log:
             return [match.group(1).strip() for match in map(_UTTERANCE.search, log) if match]
+
+    def voiced(self):
+        """What Orca has handed speech-dispatcher since it started, each text
+        with the language speech-dispatcher was set to speak it in:
+        [("0: Higher!, tries left: 4.", "en-us")]. Orca writes what it says
+        to its log even where it has no speech."""
+        spoken, text = [], None
+        with open(self.log, errors="replace") as log:
+            for line in log:
+                speaking = _SPEAKING.search(line)
+                if speaking:
+                    text = html.unescape(_MARK.sub("", speaking.group(1))).strip()
+                    continue
+                language = _SPEECH_LANGUAGE.search(line)
+                if language and text is not None:
+                    spoken.append((text, language.group(1)))
+                    text = None
+        return spoken
 
     def mark(self):
         """From now on, what Orca says is new."""

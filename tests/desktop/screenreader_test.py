@@ -101,18 +101,19 @@ class Player:
         show((), said)
         return said
 
-    def guess(self, number):
+    def guess(self, number, answered=None):
         """Types a number and, once Orca has echoed its digits, as a player
         waits to hear them, presses Enter; returns what Orca said after Enter:
         the answer, or the end of the game with the message box's button. (A
         loaded Orca may also read the digit the entry shows, after its echo,
-        even after what follows.)"""
+        even after what follows.) answered: whether what Orca said is the
+        answer, in a language other than English."""
         digits = str(number)
         self.hear(*digits, until=lambda said: len(echoes(said, DIGIT)) >= len(digits),
                   what="the digits of %d" % number)
         said = self.hear("Return",
-                         until=lambda said: answers(said)
-                         or (ending(said) and heard_as(said, "OK" + BUTTON)),
+                         until=answered or (lambda said: answers(said)
+                                            or (ending(said) and heard_as(said, "OK" + BUTTON))),
                          what="the answer to %d" % number)
         return said
 
@@ -348,6 +349,51 @@ def play_by_ear():
         reader.stop()
 
 
+# The game on a desktop set up for another language: the program and Orca
+# both in its locale, as such a desktop starts them. Orca takes the language
+# of its voice from its own locale, whatever the language of the text: an
+# Orca in English would read the answer with an English voice. A guess of 0
+# at Medium, the level the program starts at, is answered with the four
+# tries left in the language's plural; 0 is never the secret, and a secret
+# from 1 to 9 makes it "very close". Each row: the language; its locale; the
+# entry's name, heard as the window comes up; the answer, one of the two;
+# the language speech-dispatcher speaks it in.
+IN_OTHER_LANGUAGES = [
+    ("Spanish", "es_ES.UTF-8", "Tu jugada",
+     ("0: ¡Más alto!, quedan 4 intentos", "0: ¡Más alto, pero muy cerca!, quedan 4 intentos"),
+     "es-es"),
+]
+# Made while the game is played in English.
+LOCALES = {row[1]: desktop.Locale(row[1]) for row in IN_OTHER_LANGUAGES}
+
+
+def answer_by_ear(language, locale, entry, expected, voice):
+    environment = LOCALES[locale].environment()
+    reader = ScreenReader(screen_desktop, environment)
+    program = Numbrel(screen_desktop, executable, {"Timer": "off"}, environment=environment)
+    player = Player(reader)
+
+    def answer(said):
+        """What Orca said last that starts with the guess, 0, past the echo
+        of its key: the answer, as the new entry in the list or as a
+        notification, without the full stop Orca may end it with."""
+        found = [u.rstrip(".") for u in said if u.startswith("0") and u.rstrip(".") != "0"]
+        return found[-1] if found else None
+    try:
+        player.listen(lambda said: heard(said, entry), "the game's window", DEADLINE)
+        heard_answer = answer(player.guess(0, answered=answer))
+        check(heard_answer in expected,
+              "%s: the answer to 0 is heard with the tries left" % language,
+              "got %r, expected one of %r" % (heard_answer, expected))
+        equal({spoken for text, spoken in reader.voiced() if text.rstrip(".") == heard_answer},
+              {voice}, "%s: Orca hands the answer to speech in %s" % (language, voice))
+    finally:
+        program.stop()
+        reader.stop()
+
+
 screen_desktop = desktop.Desktop()
 runner.run("screen reader", screen_desktop, screen_desktop.start,
-           [("Played by ear with Orca", play_by_ear)])
+           [("Played by ear with Orca", play_by_ear)]
+           + [("Played by ear in " + row[0], lambda row=row: answer_by_ear(*row))
+              for row in IN_OTHER_LANGUAGES])
