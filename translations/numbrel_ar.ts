@@ -12,7 +12,7 @@
     <name>Form1</name>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>ملف (&amp;م)</translation>
     </message>
     <message>
         <source>&amp;New Number</source>
@@ -20,31 +20,31 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>إ&amp;نهاء</translation>
+        <translation>إنها&amp;ء</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;خيارات</translation>
+        <translation>خيا&amp;رات</translation>
     </message>
     <message>
         <source>&amp;Timer</source>
-        <translation>&amp;مؤقت</translation>
+        <translation>مؤقت (&amp;م)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;شريط الحالة</translation>
+        <translation>شريط الحالة (&amp;ش)</translation>
     </message>
     <message>
         <source>&amp;List Guesses</source>
-        <translation>&amp;قائمة التخمينات</translation>
+        <translation>قائمة التخمينا&amp;ت</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>تعليما&amp;ت</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;حول...</translation>
+        <translation>حو&amp;ل...</translation>
     </message>
     <message>
         <source>Your guess</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;بيانات النظام...</translation>
+        <translation>النظام (&amp;ن)...</translation>
     </message>
     <message>
         <source>Numbrel icon</source>

@@ -628,7 +628,9 @@ ARABIC = types.SimpleNamespace(
     names=Names(entry="تخمينك", tries="المحاولات المتبقية", list="تخميناتك", guess="خمّن",
                 clear="مسح", hint="تلميح:"),
     guess_prompt="خمّن رقمًا:", tries_prompt="محاولات:",
-    menus=["ملف", "خيارات", "تعليمات"],
+    # An access key splits an Arabic word where it joins; where every letter
+    # of the word joins, the key stands after it, as Japanese writes it.
+    menus=["ملف (م)", "خيارات", "تعليمات"],
     main_window=[("LABEL", "لا تلميح بعد"), ("IMAGE", "علامة استفهام: لا تلميح بعد"),
                  ("LABEL", "(0-99)")],
     tries_so_far="المحاولات: %d من %d", no_seconds="غير متاح",
@@ -644,9 +646,9 @@ ARABIC = types.SimpleNamespace(
     new_title="جديد", new_name="رقم جديد", difficulty="مستوى الصعوبة", new="جديد",
     cancel="إلغاء", sky="سماء زرقاء فيها غيوم",
     levels=["سهل (0–9)", "متوسط (0–99)", "صعب (0–999)"],
-    # The access keys are Arabic letters: ت of تعليمات, ح of حول.
-    help_key="alt+Arabic_teh", about_item="حول...", about_key="Arabic_hah",
-    about_title="حول Numbrel", ok="موافق", system_info="بيانات النظام...",
+    # The access keys are Arabic letters: the last ت of تعليمات, ل of حول.
+    help_key="alt+Arabic_teh", about_item="حول...", about_key="Arabic_lam",
+    about_title="حول Numbrel", ok="موافق", system_info="النظام (ن)...",
     about=[("LABEL", "Numbrel"), ("LABEL", "Numbrel الإصدار 1.2.7"),
            ("LABEL", "لعبة لتخمين الأرقام."), ("LABEL", "استمتع باللعب! ")])
 
