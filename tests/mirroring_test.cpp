@@ -253,6 +253,14 @@ private Q_SLOTS:
         auto* label = control<QLabel>(form, u"Label1");
         QVERIFY(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
                 Qt::AlignRight);
+        // Texts in Latin letters or digits too: Qt would align them by their
+        // own direction, to the left.
+        QVERIFY(control<QLabel>(form, u"Label2")->alignment() & Qt::AlignRight);
+        QVERIFY(control<QLabel>(form, u"Label2")->alignment() & Qt::AlignAbsolute);
+        test->program->start();
+        for (const QString& heading : {u"Label1"_s, u"Label2"_s})
+            QVERIFY2(control<QLabel>(splash(), heading)->alignment() & Qt::AlignRight,
+                     qPrintable(heading));
         control<MenuItem>(form, u"newMnu")->trigger();
         QCOMPARE(control<QComboBox>(dialog(), u"diffList")->layoutDirection(), Qt::RightToLeft);
     }

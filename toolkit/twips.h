@@ -6,10 +6,10 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
 class QFont;
-class QWidget;
 
 // Every position and size in the program's window designs is in twips:
 // 1440 to the inch, 15 to the pixel at 96 dots per inch. The designs are laid
@@ -93,6 +93,17 @@ struct Area {
 // with the group's mirrored place and keeps its own within it; for any
 // other control the group is the control itself.
 QRect visualPlace(const QWidget& parent, const QRect& place, const QRect& group);
+
+// The side where a line of text starts in the control's window: the left,
+// or the right where the window reads right to left. Qt aligns a label's
+// plain text by the text's own direction, so that a name or a number in
+// Latin letters would start on the left of an Arabic window; aligned to
+// this side, it stands where the window's own texts start.
+inline Qt::Alignment readingStart(const QWidget& control)
+{
+    return Qt::AlignAbsolute |
+           (control.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+}
 
 // Puts the control at its design place, at the windows' scale (see atScale),
 // mirrored where its parent is laid out right to left (see visualPlace). The

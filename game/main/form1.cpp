@@ -139,6 +139,8 @@ Form1Controls::Form1Controls(FormWindow& window)
     // where the system's face is wider than the design's.
     Label2 =
         named(label(client, QStringLiteral("(0-99)"), {2010, 30, 2760 - 2010, 255}), u"Label2");
+    // Beside the entry in every language, whatever the direction of its digits.
+    Label2->setAlignment(twips::readingStart(*client) | Qt::AlignVCenter);
     guess = named(button(client, Form1::tr("Guess"), {2640, 1500, 975, 375}), u"guess");
 
     Frame1 = named(twips::place(new QGroupBox(Form1::tr("Hint:"), client), {60, 360, 2655, 1095}),

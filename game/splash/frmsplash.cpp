@@ -33,6 +33,7 @@ const QColor teal(0, 128, 128);
 QLabel* heading(QWidget* parent, const QString& text, qreal points, twips::Area where)
 {
     auto* label = new QLabel(text, parent);
+    label->setAlignment(twips::readingStart(*parent) | Qt::AlignVCenter);
     QFont font = label->font();
     const QFont design = twips::designFont();
     font.setFamilies(design.families());
@@ -44,9 +45,10 @@ QLabel* heading(QWidget* parent, const QString& text, qreal points, twips::Area 
     palette.setColor(QPalette::WindowText, teal);
     label->setPalette(palette);
     // The face that stands in for the design's may run wider: the text gets
-    // all the room to the right (to the left, mirrored) rather than being cut at the design's
-    // width. The label is clear and its text starts on the left, so it looks the same, and nothing
-    // needs to measure the text before the splash is up.
+    // all the room to the right, mirrored to the left, rather than being cut
+    // at the design's width. The label is clear and its text starts where the
+    // design's does, so it looks the same, and nothing needs to measure the
+    // text before the splash is up.
     twips::atScale(*label, twips::Aspect::Place, [label, parent, where] {
         const QRect at = twips::rect(where.left, where.top, where.width, where.height);
         const QRect room(at.x(), at.y(), parent->width() - at.x(), at.height());
