@@ -27,10 +27,11 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-qtest.XXXXXX")
 # Paths as the program sees them: wine's drive Z: is /.
 windows_path() { echo "Z:$1" | tr / '\\\\'; }
 # The offscreen platform draws with the fonts of one folder: the ones the
-# tests measure, as on Linux.
+# tests measure, and the tests' face for Chinese, Japanese and Korean
+# (fonts-wqy-microhei), as on Linux; DejaVu Sans draws Arabic and Hebrew.
 mkdir "$scratch/fonts"
 ln -s /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
-    "$scratch/fonts/"
+    /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$scratch/fonts/"
 WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$(windows_path "$scratch/fonts") \
     "${WINELOADER:-wine64}" "$program" -o "$(windows_path "$scratch/log"),txt" "$@" < /dev/null
 status=$?
