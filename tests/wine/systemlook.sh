@@ -32,10 +32,16 @@ esac
 }
 
 # Windows reads both as a program starts; wine its scaling as it starts too.
+# No window manager runs on the private X server: wine would wait two
+# seconds for one each time it hides a window it leaves to one (for the
+# WM_STATE property a window manager sets), some fifteen seconds a suite.
+# Wine frames the windows itself instead, as Windows does.
 "$WINESERVER" -k > /dev/null 2>&1
 "$WINELOADER" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
     /v AppsUseLightTheme /t REG_DWORD /d "$light" /f > /dev/null 2>&1 &&
     "$WINELOADER" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" \
+        /f > /dev/null 2>&1 &&
+    "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N \
         /f > /dev/null 2>&1 || {
     echo "systemlook.sh: the registry could not be set" >&2
     exit 1
