@@ -131,7 +131,13 @@ Form1Controls::Form1Controls(FormWindow& window)
     window.setMenuBar(menuBar);
 
     QWidget* client = window.client();
-    num = named(textBox(client, QString(), {1530, 30, 375, 285}, Form1::tr("Your guess")), u"num");
+    // Wide enough that "999" at Hard, and the cursor after it, stay in the
+    // room a text box keeps for its text, also inside Windows' classic
+    // frame of two pixels. At 25 pixels that room was 17, a pixel less than
+    // the advance of "999": the box scrolled it into its margin, and at
+    // 125 %, its glyphs standing at fractions of a pixel, its ink overran
+    // the room by a tenth of one.
+    num = named(textBox(client, QString(), {1515, 30, 405, 285}, Form1::tr("Your guess")), u"num");
     num->setMaxLength(2);
     num->setReadOnly(true);
     Label1 = named(label(client, Form1::tr("Guess A Number:"), {90, 30, 1335, 255}), u"Label1");
