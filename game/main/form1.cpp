@@ -176,7 +176,11 @@ Form1Controls::Form1Controls(FormWindow& window)
             named(button(client, QString::number(digit), {at.x(), at.y(), padKey, padKey}, padArea),
                   u"Num1", digit);
     }
-    clear1 = named(button(client, Form1::tr("Clear"), {2910, 1080, 495, 255}), u"clear1");
+    // Windows' themed buttons keep four pixels free around their label (one
+    // of frame, three of margin), and draw no more of it than fits inside:
+    // the label needs the height of its letters in any script, and more
+    // than the width of "Clear".
+    clear1 = named(button(client, Form1::tr("Clear"), {2895, 1050, 525, 300}), u"clear1");
     Label5 = named(label(client, Form1::tr("Time Left:"), {1440, 1560, 735, 255}), u"Label5");
     timeLeft = named(textBox(client, QString(), {2160, 1530, 375, 285}, Form1::tr("Time left")),
                      u"timeLeft");
