@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Infos &amp;système...</translation>
+        <translation>Info &amp;système...</translation>
     </message>
     <message>
         <source>Numbrel icon</source>
