@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Hint:</source>
-        <translation>İpucu:</translation>
+        <translation>Tüyo:</translation>
     </message>
     <message>
         <source>No Suggestions</source>
