@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Medium(0-99)</source>
-        <translation>Średni(0-99)</translation>
+        <translation>Normalny(0-99)</translation>
     </message>
     <message>
         <source>Hard(0-999)</source>
