@@ -10,7 +10,9 @@
 #                      whole run, without prompts to install Mono or Gecko;
 #                      exports WINEPREFIX, WINELOADER, WINESERVER, WINEDEBUG
 #   wine_boot LOG      initialises it (wineboot), its output in LOG
-#   wine_stop          stops the prefix's wineserver
+#   wine_stop          stops the prefix's wineserver and waits until it has
+#                      ended: it saves the registry as it ends, and the next
+#                      wineserver reads what it saved
 
 wine_first_executable() {
     for candidate in "$@"; do
@@ -49,4 +51,5 @@ wine_boot() {
 
 wine_stop() {
     "$wineserver" -k > /dev/null 2>&1 || true
+    "$wineserver" -w > /dev/null 2>&1 || true
 }
