@@ -9,7 +9,9 @@ numbrel_packages="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxc
     libxdamage-dev qt6-tools-dev qt6-l10n-tools gettext fonts-liberation fonts-dejavu-core"
 # The tests themselves: Qt's own texts in every language the game speaks,
 # and a face for the Chinese, Japanese and Korean texts (a desktop set up for
-# those languages has one; DejaVu Sans draws the Arabic and the Hebrew).
+# those languages has one; DejaVu Sans draws the Arabic and the Hebrew). The
+# game for Windows finds the same faces under wine, which takes them from
+# fontconfig (tests/wine/systemlook.sh).
 numbrel_test_packages="qt6-translations-l10n fonts-wqy-microhei"
 # What the test command checks with only on the machine's own release: it
 # builds with Ninja, Clang and lld, each in the version that this release of

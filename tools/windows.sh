@@ -15,7 +15,8 @@
 # 2. The game and its offscreen test suites, one static .exe each.
 # 3. The suites under wine, through ctest, in a wine prefix of their own;
 #    then on Windows' own platform in the apps' light and dark modes and in
-#    Windows' classic look, at 100 to 200 % (tests/wine/systemlook.sh).
+#    Windows' classic look, at 100 to 200 %, and every language at 125 % in
+#    both modes (tests/wine/systemlook.sh).
 # 4. The setup program and the zip (cmake/install-windows.cmake):
 #    BUILD/numbrel-<version>-win64-setup.exe and BUILD/numbrel-<version>-win64.zip,
 #    with their SHA-256 sums beside them in BUILD/SHA256SUMS (sha256sum's
@@ -195,13 +196,15 @@ trap 'exit 130' INT TERM
 
 # The game on Windows' own platform, on a private X server, in the apps'
 # light and dark modes and in the classic look, without Windows' visual
-# styles, at 100, 125, 150 and 200 % (tests/wine/systemlook.sh).
+# styles, at 100, 125, 150 and 200 % (tests/wine/systemlook.sh); at 125 %,
+# the scaling most laptops come with, every language in both modes.
 say "on Windows' own platform: light, dark and classic, at 100 to 200 %"
 (
     unset DISPLAY WAYLAND_DISPLAY
     wine_prefix "$scratch/prefix"
-    for row in "light 96" "dark 120" "classic 120" "light 144" "dark 192"; do
-        # shellcheck disable=SC2086 # the row's two words
+    for row in "light 96" "light 120 every-language" "dark 120 every-language" "classic 120" \
+        "light 144" "dark 192"; do
+        # shellcheck disable=SC2086 # the row's words
         sh tools/session.sh --x -- sh tests/wine/systemlook.sh "$build" $row || exit 1
     done
 )

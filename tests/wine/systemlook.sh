@@ -8,20 +8,49 @@
 # suite, with the platform's palette) and none is cut (the text-size suite).
 # Run by tools/windows.sh, in a private session with an X server
 # (tools/session.sh --x), with the prefix's variables set (prefix.sh).
+# With every-language, each language shipped is tried too: every text
+# translated and drawn with a face that has its glyphs, in the language's
+# plural forms (the translations suite), none cut at any of the text-size
+# suite's sizes (all rows of everyTextFits), and the windows mirrored for
+# Arabic and Hebrew (the mirroring suite).
 #
-#   systemlook.sh BUILD light|dark|classic DOTS-PER-INCH
+#   systemlook.sh BUILD light|dark|classic DOTS-PER-INCH [every-language]
 #
 # light and dark are the apps' modes, drawn with Windows' visual styles, as
 # Windows 10 and 11 draw them; classic is the light mode without the visual
 # styles, as Windows draws with them turned off.
+#
+# The suites that press keys or look at the windows as the system shows
+# them (systemlook_test, the contrast and the mirroring suites) run one at
+# a time: another program's windows would take the focus from theirs. The
+# translations and text-size suites run side by side: the former's texts,
+# glyphs and plural forms in a program each, the latter's rows shared out
+# among as many programs as there are processors.
+#
+# The faces the program finds here are the host's, which wine takes from
+# fontconfig, among them Liberation Sans and DejaVu Sans, which the
+# text-size suite measures with, and WenQuanYi Micro Hei
+# (fonts-wqy-microhei). Wine's own (fonts-wine) are not: Debian 12's wine
+# looks for them under Z:\usr\share\wine\../fonts, a path its file system
+# does not resolve, and so has none of the faces Windows has, not even
+# Tahoma for the windows' font, "MS Shell Dlg", which Qt draws in a face of
+# its own choosing (C059 here).
+# For a character the face lacks, Qt's Windows font database tries the
+# faces Windows has for the user's language (Arial, MS UI Gothic, Gulim,
+# SimSun and the like, none of which wine has), then every face whose
+# Unicode ranges and code pages, as GDI gives them, cover the character's
+# script: WenQuanYi Micro Hei for the Chinese, Japanese and Korean texts,
+# DejaVu Sans for the Arabic and the Hebrew. The glyph check of the
+# translations suite (everyScriptDrawn) relies on those two.
 set -u
-[ $# -eq 3 ] || {
-    echo "usage: systemlook.sh BUILD light|dark|classic DOTS-PER-INCH" >&2
+[ $# -eq 3 ] || { [ $# -eq 4 ] && [ "$4" = every-language ]; } || {
+    echo "usage: systemlook.sh BUILD light|dark|classic DOTS-PER-INCH [every-language]" >&2
     exit 2
 }
 build=$1
 look=$2
 dpi=$3
+languages=${4:-}
 case $look in
 light) mode=light light=1 styles=1 ;;
 dark) mode=dark light=0 styles=1 ;;
@@ -64,27 +93,65 @@ reg_set 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/numbrel-systemlook.XXXXXX")
 windows_path() { echo "Z:$1" | tr / '\\\\'; }
-failed=0
-# run NAME PROGRAM [TEST FUNCTION...]: one suite, on the platform the game
-# chooses for itself; its log printed.
-run() {
+suites=""
+# start NAME PROGRAM [TEST FUNCTION...]: one suite, on the platform the game
+# chooses for itself, in the background; its log and exit status kept.
+start() {
     name=$1
     program=$2
     shift 2
-    NUMBREL_APPS_MODE=$mode NUMBREL_DPI=$dpi "$WINELOADER" "$program" -o "$(windows_path "$scratch/$name"),txt" \
-        "$@" < /dev/null > /dev/null 2>&1
-    status=$?
-    cat "$scratch/$name" 2> /dev/null || echo "systemlook.sh: $name wrote no log"
-    [ "$status" -eq 0 ] || failed=1
+    suites="$suites $name"
+    (
+        NUMBREL_APPS_MODE=$mode NUMBREL_DPI=$dpi "$WINELOADER" "$program" \
+            -o "$(windows_path "$scratch/$name"),txt" "$@" < /dev/null > /dev/null 2>&1
+        echo $? > "$scratch/$name.status"
+    ) &
 }
-echo "== $look look, $dpi dots per inch"
+# run NAME PROGRAM [TEST FUNCTION...]: one suite, alone.
+run() {
+    start "$@"
+    wait
+}
+failed=0
+echo "== $look look, $dpi dots per inch${languages:+, every language}"
 run systemlook "$build/systemlook_test.exe"
 run contrast "$build/contrast_test.exe" \
     "everyTextIsReadable:main, platform" "everyTextIsReadable:main, playing, platform" \
     "everyTextIsReadable:dialog, platform" "everyTextIsReadable:about, platform" \
     "everyTextIsReadable:splash, platform" "everyTextIsReadable:message, platform"
-# German, whose texts are the longest.
-run textsize "$build/textsize_test.exe" "everyTextFits:Liberation Sans 8 pt, de"
+if [ -z "$languages" ]; then
+    # German, whose texts are the longest.
+    run textsize "$build/textsize_test.exe" "everyTextFits:Liberation Sans 8 pt, de"
+else
+    run mirroring "$build/mirroring_test.exe"
+    start translations-said "$build/translations_test.exe" everyTextTranslated
+    start translations-drawn "$build/translations_test.exe" everyScriptDrawn
+    start translations-plural "$build/translations_test.exe" pluralForms pluralFormsForEveryLanguage
+    # The suite names its rows; a Windows program's output reaches a file
+    # whole, not always a pipe.
+    "$WINELOADER" "$build/textsize_test.exe" -datatags < /dev/null > "$scratch/tags" 2> /dev/null
+    tr -d '\r' < "$scratch/tags" | sed -n 's/^TextSizeTest everyTextFits /everyTextFits:/p' \
+        > "$scratch/rows"
+    if [ -s "$scratch/rows" ]; then
+        split -n "r/$(nproc)" "$scratch/rows" "$scratch/rows."
+        for part in "$scratch"/rows.*; do
+            [ -s "$part" ] || continue
+            set --
+            while IFS= read -r row; do
+                set -- "$@" "$row"
+            done < "$part"
+            start "textsize-${part##*.}" "$build/textsize_test.exe" "$@"
+        done
+    else
+        echo "systemlook.sh: the text-size suite named no rows of everyTextFits"
+        failed=1
+    fi
+    wait
+fi
+for name in $suites; do
+    cat "$scratch/$name" 2> /dev/null || echo "systemlook.sh: $name wrote no log"
+    [ "$(cat "$scratch/$name.status" 2> /dev/null)" = 0 ] || failed=1
+done
 # Ended, its registry saved, before the next session starts its own.
 "$WINESERVER" -k > /dev/null 2>&1
 "$WINESERVER" -w > /dev/null 2>&1
