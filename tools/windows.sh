@@ -35,7 +35,9 @@
 #    installed for the player alone and for everyone, over the older version
 #    and while the game runs; --version into a file; a whole game played with
 #    keys, System Info... in the About box, the settings in the registry, and
-#    the uninstaller.
+#    the uninstaller; the game started in Japanese and in Arabic, and the
+#    setup program's pages in French. Its screenshots are kept in
+#    BUILD/desktop-shots.
 # The files' times are those of the last commit, or SOURCE_DATE_EPOCH, and
 # so is the signatures' signing time.
 set -eu
@@ -298,7 +300,10 @@ say "building the desktop test's helpers in $helpers"
     exit 1
 }
 
-say "the desktop test under wine"
-NUMBREL_SIGNED_BY=$NUMBREL_SIGN_CERTIFICATE \
+shots=$build/desktop-shots
+say "the desktop test under wine, its screenshots in $shots"
+rm -rf "$shots"
+mkdir -p "$shots"
+NUMBREL_SIGNED_BY=$NUMBREL_SIGN_CERTIFICATE NUMBREL_DESKTOP_SHOTS=$shots \
     sh tools/session.sh --x -- /usr/bin/python3 tests/wine/desktop_test.py "$setup" "$wine64" \
     "$wineserver" "$helpers" "$older_setup"

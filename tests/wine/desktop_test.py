@@ -11,7 +11,9 @@ with real key presses under openbox, its windows read back through the X
 properties wine gives them, its settings found in the registry, and the
 uninstaller run. In the About box, System Info... starts the system's
 information tool that the registry names (a stand-in that leaves a mark),
-and without one shows its message, read back from the clipboard.
+and without one shows its message, read back from the clipboard. Started
+for a Japanese and an Arabic player, the game titles its windows in their
+languages; started for a French one, the setup program its pages.
 
 Wine offers a Windows program no accessibility bus, so the windows are told
 apart by their titles and properties, and the game's state by the windows it
@@ -131,10 +133,16 @@ def windows_named(pattern):
     return [int(w) for w in found if viewable(int(w))]
 
 
-def game_windows():
-    found = subprocess.run(["xdotool", "search", "--class", "numbrel.exe"], capture_output=True,
+def windows_of(program):
+    """The windows shown of a program, by the class wine gives them: the
+    name of its file."""
+    found = subprocess.run(["xdotool", "search", "--class", program], capture_output=True,
                            text=True).stdout.split()
     return [int(w) for w in found if viewable(int(w))]
+
+
+def game_windows():
+    return windows_of("numbrel.exe")
 
 
 def title(window):
@@ -171,6 +179,16 @@ def no_minimize_or_maximize(window):
 
 def window_class(window):
     return desktop.xprop(window, "WM_CLASS").get("WM_CLASS", [])
+
+
+def main_window_shown():
+    """The game's main window, once it shows: titled like the splash before
+    it, which has no frame. Read afresh, as wine names and frames a window
+    only after it first shows it."""
+    game.watch()
+    return next((w for w in game_windows()
+                 if title(w) == "Numbrel" and not frameless(w)
+                 and "_NET_WM_WINDOW_TYPE_NORMAL" in window_type(w)), None)
 
 
 def geometry(window):
@@ -557,9 +575,7 @@ def an_upgrade_waits_for_the_game():
     starter = subprocess.Popen([wine64, scope.windows_folder + "\\numbrel.exe"],
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    main = wait_for("the game's main window", lambda: next(
-        (w for w in game_windows() if title(w) == "Numbrel" and not frameless(w)
-         and "_NET_WM_WINDOW_TYPE_NORMAL" in window_type(w)), None), SLOW)
+    main = wait_for("the game's main window", main_window_shown, SLOW)
     run_setup(setup, scope, what, expected=GAME_RUNNING)
     check_installed(scope, OLDER_VERSION, older, kept, what + ": nothing replaced")
     run_uninstaller(scope, what, expected=GAME_RUNNING, in_place=True)
@@ -598,14 +614,18 @@ def the_version_in_a_file():
     equal([w for w in game_windows() if viewable(w)], [], "--version opens no window")
 
 
+def stop_a_game_left_running():
+    """A game left running would keep the uninstaller from its files."""
+    if game_running():
+        subprocess.run(["pkill", "-f", r"Numbrel\\numbrel\.exe"])
+        wait_for("the game to be stopped", lambda: not game_running())
+
+
 def a_whole_game_and_the_next_level():
     try:
         play_from_the_start_menu()
     finally:
-        # A game left running would keep the uninstaller from its files.
-        if game_running():
-            subprocess.run(["pkill", "-f", r"Numbrel\\numbrel\.exe"])
-            wait_for("the game to be stopped", lambda: not game_running())
+        stop_a_game_left_running()
 
 
 def the_splash_then_the_main_window(watch):
@@ -622,14 +642,7 @@ def the_splash_then_the_main_window(watch):
     check(seen.away, "the splash has no task-bar button", repr(seen))
     check_centred(splash, "the splash", box=seen.geometry)
 
-    def main_window():
-        # Titled like the splash before it, which has no frame; read afresh,
-        # as wine names and frames a window only after it first shows it.
-        game.watch()
-        return next((w for w in game_windows()
-                     if title(w) == "Numbrel" and not frameless(w)
-                     and "_NET_WM_WINDOW_TYPE_NORMAL" in window_type(w)), None)
-    game.main = wait_for("the main window after the splash", main_window, SLOW)
+    game.main = wait_for("the main window after the splash", main_window_shown, SLOW)
     snapshot("main-window")
     check(eventually(lambda: not viewable(splash)), "the splash goes once the main window shows")
     check_centred(game.main, "the main window", frame=frame_extents(game.main),
@@ -806,6 +819,98 @@ def system_info_without_the_tool(about, case, arrange):
     check(viewable(about), case + ": the About box stays open")
 
 
+# ---------------------------------------------------------------------------
+# Other languages
+
+# A player whose Windows speaks another language. Wine gives a program the
+# user's language from LANG and LC_ALL, as Windows gives it the account's
+# display language: the game speaks the nearest language it ships, and the
+# setup program shows its pages in it. The windows' titles, which are
+# translated, are read back; the screenshots keep what the player saw.
+
+
+def in_language(locale):
+    """The environment of a program started for a player of that locale."""
+    return dict(os.environ, LANG=locale, LC_ALL=locale)
+
+
+# The locale, and the new-number dialog's title in its language: F2 opens
+# the dialog whatever the menus' access keys are.
+GAME_LANGUAGES = [
+    ("ja_JP.UTF-8", "はじめる"),
+    ("ar_EG.UTF-8", "جديد"),
+]
+
+
+def the_game_in_japanese_and_arabic():
+    # No countdown: waiting for wine must not count as a guess.
+    reg_set(settings_key, "Timer", "off")
+    for locale, new_title in GAME_LANGUAGES:
+        language = locale.split("_")[0]
+        starter = subprocess.Popen([wine64, FOR_ME.windows_folder + "\\numbrel.exe"],
+                                   env=in_language(locale), stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            game.main = wait_for("the main window in " + locale, main_window_shown, SLOW)
+            # The dialog is told by its frame: none, unlike the main window;
+            # the splash, which has none either, has gone first.
+            wait_for("the splash to go", lambda: game_windows() == [game.main])
+            game.activate_main()
+            snapshot("main-window-" + language)
+            key("F2")
+            dialog = wait_for("the new-number dialog on F2", lambda: next(
+                (w for w in game_windows() if w != game.main and frameless(w)), None))
+            snapshot("new-number-" + language)
+            equal(title(dialog), new_title,
+                  "started in %s, the game titles its new-number dialog in its language" % locale)
+            # Cancel: two tabs on from the level box, past New.
+            game.click_into(dialog)
+            key("Tab", "Tab", "space")
+            game.gone(dialog, "the new-number dialog to close on Cancel")
+            game.activate_main()
+            key("ctrl+q")
+            wait_for("the game to end on Ctrl+Q", lambda: not game_running(), SLOW)
+        finally:
+            stop_a_game_left_running()
+        starter.wait(SLOW)
+    game.main = None
+
+
+# NSIS's French caption of a setup program's windows, its pages' and its
+# questions'; the pages' ends with a blank.
+SETUP_CAPTION_FR = "Installation de Numbrel"
+
+
+def the_setup_shows_its_pages_in_french():
+    what = "the setup started in French"
+    program = os.path.basename(setup).lower()
+    starter = subprocess.Popen([wine64, setup], env=in_language("fr_FR.UTF-8"),
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        page = wait_for("the setup's first page", lambda: next(iter(windows_of(program)), None),
+                        SLOW)
+        snapshot("setup-fr")
+        equal(title(page).rstrip(), SETUP_CAPTION_FR, what + ": its window is titled in French")
+        game.activate(page)
+        key("Escape")
+        # Asked whether to leave the setup: yes, the default.
+        question = wait_for("the setup to ask whether to leave it", lambda: next(
+            (w for w in windows_of(program) if w != page), None))
+        snapshot("setup-fr-leave")
+        equal(title(question).rstrip(), SETUP_CAPTION_FR,
+              what + ": its question is titled in French")
+        game.activate(question)
+        key("Return")
+        equal(starter.wait(SLOW), 1, what + ": cancelled on its first page, it ends with 1")
+    finally:
+        if starter.poll() is None:
+            starter.kill()
+            starter.wait()
+    for scope in SCOPES:
+        equal(registry(scope.key), None, what + ": nothing installed " + scope.name)
+
+
 def the_uninstaller_leaves_only_the_settings():
     what = "uninstalled " + FOR_ME.name
     kept = settings() or {}
@@ -818,9 +923,11 @@ runner.run("desktop test under wine", the_desktop, the_desktop.start, [
     ("the setup installs for the player alone", the_setup_installs_for_the_player_alone),
     ("--version, with its output in a file", the_version_in_a_file),
     ("a whole game from the Start menu, then the next level", a_whole_game_and_the_next_level),
+    ("the game in Japanese and in Arabic", the_game_in_japanese_and_arabic),
     ("the uninstaller leaves only the settings", the_uninstaller_leaves_only_the_settings),
 ] + [("installed and uninstalled " + scope.name, installs_and_uninstalls(scope))
      for scope in SCOPES] + [
     ("upgraded " + scope.name, upgrades(scope)) for scope in SCOPES] + [
     ("an upgrade waits while the game runs", an_upgrade_waits_for_the_game),
+    ("the setup's pages in French, cancelled", the_setup_shows_its_pages_in_french),
 ])
